@@ -1,0 +1,28 @@
+#include "platform/engine/base/AutoreleasePool.h"
+
+#include <algorithm>
+
+#include "platform/engine/base/Ref.h"
+
+namespace stage {
+
+AutoreleasePool& AutoreleasePool::getInstance() {
+  static AutoreleasePool pool;
+  return pool;
+}
+
+void AutoreleasePool::addObject(Ref* object) { objects_.push_back(object); }
+
+void AutoreleasePool::clear() {
+  while (!objects_.empty()) {
+    std::vector<Ref*> batch;
+    batch.swap(objects_);
+    for (Ref* object : batch) object->release();
+  }
+}
+
+bool AutoreleasePool::contains(const Ref* object) const {
+  return std::find(objects_.begin(), objects_.end(), object) != objects_.end();
+}
+
+}  // namespace stage

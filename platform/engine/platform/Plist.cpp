@@ -1,0 +1,181 @@
+#include "platform/engine/platform/Plist.h"
+
+#include <tinyxml2.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+namespace stage::plist {
+namespace {
+
+using tinyxml2::XMLElement;
+
+Value readElement(const XMLElement* element, int depth);
+
+ValueMap readDict(const XMLElement* dict, int depth) {
+  ValueMap out;
+  for (const XMLElement* child = dict->FirstChildElement(); child;
+       child = child->NextSiblingElement()) {
+    if (std::string(child->Name()) != "key") continue;
+    const char* keyText = child->GetText();
+    const std::string key = keyText ? keyText : "";
+    const XMLElement* valueElement = child->NextSiblingElement();
+    if (!valueElement) break;
+    if (std::string(valueElement->Name()) == "key") continue;
+    // The first definition of a key wins, like the engine's reader.
+    out.emplace(key, readElement(valueElement, depth + 1));
+    child = valueElement;
+  }
+  return out;
+}
+
+ValueVector readArray(const XMLElement* array, int depth) {
+  ValueVector out;
+  for (const XMLElement* child = array->FirstChildElement(); child;
+       child = child->NextSiblingElement()) {
+    out.push_back(readElement(child, depth + 1));
+  }
+  return out;
+}
+
+Value readElement(const XMLElement* element, int depth) {
+  // Deeply nested hostile files must not exhaust the stack.
+  if (depth > 200) return Value();
+  const std::string name = element->Name();
+  const char* text = element->GetText();
+  if (name == "dict") return Value(readDict(element, depth));
+  if (name == "array") return Value(readArray(element, depth));
+  if (name == "string" || name == "date" || name == "data") return Value(text ? text : "");
+  if (name == "integer") return Value(static_cast<int64_t>(text ? std::atoll(text) : 0));
+  if (name == "real") return Value(text ? std::atof(text) : 0.0);
+  if (name == "true") return Value(true);
+  if (name == "false") return Value(false);
+  return Value();
+}
+
+const XMLElement* topElement(const tinyxml2::XMLDocument& doc) {
+  const XMLElement* root = doc.RootElement();
+  if (!root) return nullptr;
+  if (std::string(root->Name()) == "plist") return root->FirstChildElement();
+  return root;
+}
+
+std::string escape(const std::string& text) {
+  std::string out;
+  out.reserve(text.size());
+  for (char c : text) {
+    switch (c) {
+      case '&': out += "&amp;"; break;
+      case '<': out += "&lt;"; break;
+      case '>': out += "&gt;"; break;
+      default: out += c;
+    }
+  }
+  return out;
+}
+
+std::string realText(double d) {
+  char buffer[64];
+  std::snprintf(buffer, sizeof buffer, "%.17g", d);
+  std::string s = buffer;
+  // Keep a real recognisable as one when it is whole.
+  if (s.find_first_of(".eEn") == std::string::npos) s += ".0";
+  return s;
+}
+
+void writeValue(std::string& out, const Value& value, int indent);
+
+void writeIndent(std::string& out, int indent) { out.append(static_cast<size_t>(indent), '\t'); }
+
+void writeMap(std::string& out, const ValueMap& map, int indent) {
+  std::vector<const std::string*> keys;
+  keys.reserve(map.size());
+  for (const auto& entry : map) keys.push_back(&entry.first);
+  std::sort(keys.begin(), keys.end(), [](auto* a, auto* b) { return *a < *b; });
+  writeIndent(out, indent);
+  out += "<dict>\n";
+  for (const std::string* key : keys) {
+    writeIndent(out, indent + 1);
+    out += "<key>" + escape(*key) + "</key>\n";
+    writeValue(out, map.at(*key), indent + 1);
+  }
+  writeIndent(out, indent);
+  out += "</dict>\n";
+}
+
+void writeVector(std::string& out, const ValueVector& vector, int indent) {
+  writeIndent(out, indent);
+  out += "<array>\n";
+  for (const Value& v : vector) writeValue(out, v, indent + 1);
+  writeIndent(out, indent);
+  out += "</array>\n";
+}
+
+void writeValue(std::string& out, const Value& value, int indent) {
+  switch (value.getType()) {
+    case Value::Type::MAP: writeMap(out, value.asValueMap(), indent); return;
+    case Value::Type::VECTOR: writeVector(out, value.asValueVector(), indent); return;
+    case Value::Type::INT_KEY_MAP: {
+      ValueMap converted;
+      for (const auto& [k, v] : value.asIntKeyMap()) converted.emplace(std::to_string(k), v);
+      writeMap(out, converted, indent);
+      return;
+    }
+    default: break;
+  }
+  writeIndent(out, indent);
+  switch (value.getType()) {
+    case Value::Type::INTEGER: out += "<integer>" + value.asString() + "</integer>\n"; break;
+    case Value::Type::FLOAT:
+    case Value::Type::DOUBLE: out += "<real>" + realText(value.asDouble()) + "</real>\n"; break;
+    case Value::Type::BOOLEAN: out += value.asBool() ? "<true/>\n" : "<false/>\n"; break;
+    case Value::Type::STRING: out += "<string>" + escape(value.asString()) + "</string>\n"; break;
+    default: out += "<string></string>\n"; break;
+  }
+}
+
+const char* kHeader =
+    "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+    "<!DOCTYPE plist PUBLIC \"-//Apple//DTD PLIST 1.0//EN\" "
+    "\"http://www.apple.com/DTDs/PropertyList-1.0.dtd\">\n"
+    "<plist version=\"1.0\">\n";
+
+}  // namespace
+
+ValueMap parseDictionary(const std::string& text, bool* ok) {
+  tinyxml2::XMLDocument doc;
+  if (ok) *ok = false;
+  if (doc.Parse(text.data(), text.size()) != tinyxml2::XML_SUCCESS) return {};
+  const XMLElement* top = topElement(doc);
+  if (!top || std::string(top->Name()) != "dict") return {};
+  if (ok) *ok = true;
+  return readDict(top, 0);
+}
+
+ValueVector parseArray(const std::string& text, bool* ok) {
+  tinyxml2::XMLDocument doc;
+  if (ok) *ok = false;
+  if (doc.Parse(text.data(), text.size()) != tinyxml2::XML_SUCCESS) return {};
+  const XMLElement* top = topElement(doc);
+  if (!top || std::string(top->Name()) != "array") return {};
+  if (ok) *ok = true;
+  return readArray(top, 0);
+}
+
+std::string serialize(const ValueMap& map) {
+  std::string out = kHeader;
+  writeMap(out, map, 0);
+  out += "</plist>\n";
+  return out;
+}
+
+std::string serialize(const ValueVector& vector) {
+  std::string out = kHeader;
+  writeVector(out, vector, 0);
+  out += "</plist>\n";
+  return out;
+}
+
+}  // namespace stage::plist
