@@ -1,0 +1,39 @@
+// The shared constant strings: notification names of the notification post,
+// the model's event names and the settings key names the model and the
+// screens read. Each constant's text is its own name.
+#pragma once
+
+namespace AppConstants {
+
+// Notification names (posted through VQNotification).
+inline constexpr const char* BOOTSTRAP = "BOOTSTRAP";
+inline constexpr const char* ACT_START = "ACT_START";
+inline constexpr const char* ACT_STOP = "ACT_STOP";
+inline constexpr const char* FRAMESIZE = "FRAMESIZE";
+inline constexpr const char* ORIENTATION = "ORIENTATION";
+inline constexpr const char* IMPORT_READY = "IMPORT_READY";
+inline constexpr const char* PERM_RECORD_AUDIO_GRANTED = "PERM_RECORD_AUDIO_GRANTED";
+inline constexpr const char* PERM_RECORD_AUDIO_REFUSED = "PERM_RECORD_AUDIO_REFUSED";
+inline constexpr const char* PERM_READ_EXTERNAL_GRANTED = "PERM_READ_EXTERNAL_GRANTED";
+inline constexpr const char* PERM_READ_EXTERNAL_REFUSED = "PERM_READ_EXTERNAL_REFUSED";
+inline constexpr const char* PERM_WRITE_EXTERNAL_GRANTED = "PERM_WRITE_EXTERNAL_GRANTED";
+inline constexpr const char* PERM_WRITE_EXTERNAL_REFUSED = "PERM_WRITE_EXTERNAL_REFUSED";
+inline constexpr const char* ASSET_COPY_DONE_OK = "ASSET_COPY_DONE_OK";
+inline constexpr const char* ASSET_COPY_DONE_KO = "ASSET_COPY_DONE_KO";
+inline constexpr const char* UPDATE_LOADING_INDIC = "UPDATE_LOADING_INDIC";
+
+// Model event names (delivered through ModelListener::modelChanged).
+inline constexpr const char* TTSNOTIF_RESET_GAME = "TTSNOTIF_RESET_GAME";
+inline constexpr const char* TTSNOTIF_LETTER_TYPE = "TTSNOTIF_LETTER_TYPE";
+inline constexpr const char* TTSNOTIF_WORD_HIGHLIGHT = "TTSNOTIF_WORD_HIGHLIGHT";
+inline constexpr const char* TTSNOTIF_VOICE = "TTSNOTIF_VOICE";
+inline constexpr const char* TTSNOTIF_USE_GRID = "TTSNOTIF_USE_GRID";
+inline constexpr const char* TTSNOTIF_BACKGROUND = "TTSNOTIF_BACKGROUND";
+inline constexpr const char* TTSNOTIF_VOICE_SPEAKER = "TTSNOTIF_VOICE_SPEAKER";
+inline constexpr const char* TTSNOTIF_LETTER_SIZE = "TTSNOTIF_LETTER_SIZE";
+inline constexpr const char* TTSNOTIF_LETTERS_SHOWN = "TTSNOTIF_LETTERS_SHOWN";
+inline constexpr const char* TTSNOTIF_LETTERS_COLOR = "TTSNOTIF_LETTERS_COLOR";
+
+// Settings key names: added with the model's settings cache.
+
+}  // namespace AppConstants

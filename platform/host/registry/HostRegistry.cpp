@@ -1,0 +1,45 @@
+#include "platform/host/registry/HostRegistry.h"
+
+#include "platform/engine/base/Director.h"
+
+namespace host {
+
+HostRegistry& HostRegistry::get() {
+  static HostRegistry registry;
+  return registry;
+}
+
+void HostRegistry::registerMethod(const std::string& className, const std::string& methodName,
+                                  const std::string& signature, HostMethod method) {
+  methods_[Key(className, methodName, signature)] = std::move(method);
+}
+
+void HostRegistry::unregisterMethod(const std::string& className, const std::string& methodName,
+                                    const std::string& signature) {
+  methods_.erase(Key(className, methodName, signature));
+}
+
+void HostRegistry::clear() {
+  methods_.clear();
+  activity_.reset();
+}
+
+bool HostRegistry::hasMethod(const std::string& className, const std::string& methodName,
+                             const std::string& signature) const {
+  return methods_.count(Key(className, methodName, signature)) > 0;
+}
+
+std::optional<HostValue> HostRegistry::call(const std::string& className,
+                                            const std::string& methodName,
+                                            const std::string& signature, const HostArgs& args) {
+  auto it = methods_.find(Key(className, methodName, signature));
+  if (it == methods_.end()) return std::nullopt;
+  HostMethod method = it->second;  // the method may re-register itself
+  return method(args);
+}
+
+void postToEngine(std::function<void()> native) {
+  stage::Director::getInstance()->getScheduler()->performFunctionInMainThread(std::move(native));
+}
+
+}  // namespace host
