@@ -14,6 +14,21 @@ void HostRegistry::registerMethod(const std::string& className, const std::strin
   methods_[Key(className, methodName, signature)] = std::move(method);
 }
 
+void HostRegistry::registerMethod(const HostMethodId& id, HostMethod method) {
+  registerMethod(std::string(id.className), std::string(id.methodName), std::string(id.signature),
+                 std::move(method));
+}
+
+bool HostRegistry::hasMethod(const HostMethodId& id) const {
+  return hasMethod(std::string(id.className), std::string(id.methodName),
+                   std::string(id.signature));
+}
+
+std::optional<HostValue> HostRegistry::call(const HostMethodId& id, const HostArgs& args) {
+  return call(std::string(id.className), std::string(id.methodName), std::string(id.signature),
+              args);
+}
+
 void HostRegistry::unregisterMethod(const std::string& className, const std::string& methodName,
                                     const std::string& signature) {
   methods_.erase(Key(className, methodName, signature));
