@@ -36,6 +36,7 @@ void HostRegistry::unregisterMethod(const std::string& className, const std::str
 
 void HostRegistry::clear() {
   methods_.clear();
+  observer_ = nullptr;
   activity_.reset();
 }
 
@@ -47,6 +48,10 @@ bool HostRegistry::hasMethod(const std::string& className, const std::string& me
 std::optional<HostValue> HostRegistry::call(const std::string& className,
                                             const std::string& methodName,
                                             const std::string& signature, const HostArgs& args) {
+  if (observer_) {
+    HostCallObserver observer = observer_;
+    observer(className, methodName, signature, args);
+  }
   auto it = methods_.find(Key(className, methodName, signature));
   if (it == methods_.end()) return std::nullopt;
   HostMethod method = it->second;  // the method may re-register itself

@@ -35,6 +35,10 @@
 namespace host {
 
 using HostMethod = std::function<HostValue(const HostArgs&)>;
+// Sees every call, answered or not (the recording test host keeps them).
+using HostCallObserver = std::function<void(const std::string& className,
+                                            const std::string& methodName,
+                                            const std::string& signature, const HostArgs& args)>;
 
 class HostRegistry {
  public:
@@ -45,7 +49,10 @@ class HostRegistry {
                       const std::string& signature, HostMethod method);
   void unregisterMethod(const std::string& className, const std::string& methodName,
                         const std::string& signature);
-  // Forgets every method and the activity.
+  // At most one observer; an empty function removes it.
+  void setCallObserver(HostCallObserver observer) { observer_ = std::move(observer); }
+
+  // Forgets every method, the observer and the activity.
   void clear();
 
   bool hasMethod(const HostMethodId& id) const;
@@ -64,6 +71,7 @@ class HostRegistry {
  private:
   using Key = std::tuple<std::string, std::string, std::string>;
   std::map<Key, HostMethod> methods_;
+  HostCallObserver observer_;
   std::optional<Activity> activity_;
 };
 
