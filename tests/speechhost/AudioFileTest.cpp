@@ -19,7 +19,7 @@ std::vector<float> tone(double seconds, double frequency, int rate) {
 }
 
 TEST(AudioFileTest, A3gpRecordingKeepsItsDuration) {
-  stage::testing::EngineHarness engine;
+  stage::harness::EngineHarness engine;
   for (double seconds : {0.3, 1.25, 2.0}) {
     SCOPED_TRACE(seconds);
     const std::string path = engine.writablePath() + "tone.3gp";
@@ -37,7 +37,7 @@ TEST(AudioFileTest, A3gpRecordingKeepsItsDuration) {
 }
 
 TEST(AudioFileTest, MissingOrBrokenFilesGiveNothing) {
-  stage::testing::EngineHarness engine;
+  stage::harness::EngineHarness engine;
   const std::string broken = engine.writablePath() + "broken.3gp";
   { std::FILE* file = std::fopen(broken.c_str(), "wb"); std::fputs("not a sound", file); std::fclose(file); }
   for (const std::string& path : {std::string(), engine.writablePath() + "missing.3gp", broken}) {

@@ -32,7 +32,7 @@ class DesktopAudioTest : public ::testing::Test {
     return path;
   }
 
-  stage::testing::EngineHarness engine_;
+  stage::harness::EngineHarness engine_;
   std::unique_ptr<AudioOutput> output_;
   std::unique_ptr<DesktopAudio> audio_;
   int recordStops_ = 0;

@@ -30,7 +30,7 @@ class DesktopSpeechTest : public ::testing::Test {
     std::ofstream(path, std::ios::binary) << content;
   }
 
-  stage::testing::EngineHarness engine_;
+  stage::harness::EngineHarness engine_;
   std::unique_ptr<AudioOutput> output_;
   std::unique_ptr<DesktopSpeech> speech_;
   std::vector<int> locations_;

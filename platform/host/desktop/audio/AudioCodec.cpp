@@ -50,7 +50,18 @@ using SwrPtr = std::unique_ptr<SwrContext, SwrFreer>;
 using FramePtr = std::unique_ptr<AVFrame, FrameFreer>;
 using PacketPtr = std::unique_ptr<AVPacket, PacketFreer>;
 
+// FFmpeg's own chatter (probing scores, encoder statistics) stays out of
+// the log; failures are reported by the callers.
+void quietFFmpeg() {
+  static const bool quiet = []() {
+    av_log_set_level(AV_LOG_FATAL);
+    return true;
+  }();
+  (void)quiet;
+}
+
 InputPtr openInput(const std::string& path) {
+  quietFFmpeg();
   if (path.empty()) return nullptr;
   AVFormatContext* raw = nullptr;
   if (avformat_open_input(&raw, path.c_str(), nullptr, nullptr) < 0) return nullptr;
@@ -195,6 +206,7 @@ bool encodeAndWrite(AVCodecContext* encoder, AVFormatContext* output, AVStream* 
 }
 
 bool writeAac3gp(const std::string& path, const std::vector<float>& mono, int sampleRate) {
+  quietFFmpeg();
   AVFormatContext* raw = nullptr;
   if (avformat_alloc_output_context2(&raw, nullptr, "3gp", path.c_str()) < 0 || raw == nullptr) {
     return false;
