@@ -49,7 +49,7 @@ TEST(VQHelpValuesTest, TypedReadsWithDefaults) {
 }
 
 TEST(VQHelpValuesTest, MarkerFiles) {
-  stage::testing::EngineHarness engine;
+  stage::harness::EngineHarness engine;
   auto* files = stage::FileUtils::getInstance();
   const std::string path = engine.writablePath() + "marker.plist";
   EXPECT_FALSE(VQHelp::hasKeyInFile("rated", path));
@@ -89,7 +89,7 @@ TEST(VQHelpValuesTest, TimeTexts) {
 }
 
 TEST(VQHelpValuesTest, NowComesFromTheEngineClock) {
-  stage::testing::EngineHarness engine;
+  stage::harness::EngineHarness engine;
   engine.clock().setEpoch(1772582400);
   engine.clock().setMonotonic(0);
   EXPECT_EQ(VQHelp::timeSinceZero(), 1772582400);

@@ -36,7 +36,7 @@ class VQLocalizationTest : public ::testing::Test {
     return count;
   }
 
-  stage::testing::EngineHarness engine_;
+  stage::harness::EngineHarness engine_;
   std::vector<std::string> savedPaths_;
   std::vector<std::string> logs_;
   VQLocalization loc_;

@@ -7,6 +7,7 @@
 #include "Kestrova/Text/VQHelp.h"
 #include "Kestrova/Text/VQStr.h"
 #include "Kestrova/Text/VQXMLHelp.h"
+#include "platform/host/registry/HostMethods.h"
 #include "platform/host/registry/HostRegistry.h"
 
 namespace {
@@ -164,20 +165,23 @@ TEST(VQStrTest, ContainsIsByteWise) {
 
 TEST(VQStrTest, ToUpperGoesThroughTheHost) {
   auto& registry = host::HostRegistry::get();
-  const char* kSignature = "(Ljava/lang/String;)Ljava/lang/String;";
-  registry.unregisterMethod("VQStringHelp", "toUpper", kSignature);
+  const auto& id = host::methods::kToUpper;
+  const auto forget = [&] {
+    registry.unregisterMethod(std::string(id.className), std::string(id.methodName),
+                              std::string(id.signature));
+  };
+  forget();
   // Without the host method the NFC text comes back.
   EXPECT_EQ(VQStr::toUpper(kUGraveDecomposed), kUGrave);
 
   std::string seen;
-  registry.registerMethod("VQStringHelp", "toUpper", kSignature,
-                          [&seen](const host::HostArgs& args) -> host::HostValue {
+  registry.registerMethod(id, [&seen](const host::HostArgs& args) -> host::HostValue {
                             seen = host::asText(args.at(0));
                             return std::string("UP");
                           });
   EXPECT_EQ(VQHelp::toUpper(kUGraveDecomposed), "UP");
   EXPECT_EQ(seen, kUGrave);  // the host is given the NFC form
-  registry.unregisterMethod("VQStringHelp", "toUpper", kSignature);
+  forget();
 }
 
 TEST(VQHelpTest, PathPieces) {
