@@ -14,6 +14,21 @@ void HostRegistry::registerMethod(const std::string& className, const std::strin
   methods_[Key(className, methodName, signature)] = std::move(method);
 }
 
+void HostRegistry::registerMethod(const HostMethodId& id, HostMethod method) {
+  registerMethod(std::string(id.className), std::string(id.methodName), std::string(id.signature),
+                 std::move(method));
+}
+
+bool HostRegistry::hasMethod(const HostMethodId& id) const {
+  return hasMethod(std::string(id.className), std::string(id.methodName),
+                   std::string(id.signature));
+}
+
+std::optional<HostValue> HostRegistry::call(const HostMethodId& id, const HostArgs& args) {
+  return call(std::string(id.className), std::string(id.methodName), std::string(id.signature),
+              args);
+}
+
 void HostRegistry::unregisterMethod(const std::string& className, const std::string& methodName,
                                     const std::string& signature) {
   methods_.erase(Key(className, methodName, signature));
@@ -21,6 +36,7 @@ void HostRegistry::unregisterMethod(const std::string& className, const std::str
 
 void HostRegistry::clear() {
   methods_.clear();
+  observer_ = nullptr;
   activity_.reset();
 }
 
@@ -32,6 +48,10 @@ bool HostRegistry::hasMethod(const std::string& className, const std::string& me
 std::optional<HostValue> HostRegistry::call(const std::string& className,
                                             const std::string& methodName,
                                             const std::string& signature, const HostArgs& args) {
+  if (observer_) {
+    HostCallObserver observer = observer_;
+    observer(className, methodName, signature, args);
+  }
   auto it = methods_.find(Key(className, methodName, signature));
   if (it == methods_.end()) return std::nullopt;
   HostMethod method = it->second;  // the method may re-register itself
