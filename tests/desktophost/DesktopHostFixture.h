@@ -62,7 +62,8 @@ class DesktopHostTest : public ::testing::Test {
   HostValue call(const HostMethodId& id, HostArgs args) {
     auto answer = HostRegistry::get().call(id, args);
     EXPECT_TRUE(answer.has_value()) << id.methodName;
-    return answer.value_or(HostValue());
+    if (!answer) return HostValue();
+    return std::move(*answer);
   }
   // Activity-bound methods take the activity first.
   HostValue callBound(const HostMethodId& id, HostArgs args) {

@@ -64,6 +64,23 @@ TEST_F(HostRegistryTest, NoActivityIsNotTheRegistrysConcern) {
   EXPECT_FALSE(registry.hasMethod(methods::kIsOnline));
 }
 
+TEST_F(HostRegistryTest, TypedCallsGiveTheFallbackForMissingMethodsAndOtherKinds) {
+  auto& registry = HostRegistry::get();
+  EXPECT_TRUE(registry.callBoolean(methods::kHasMicrophone, {Activity{1}}, true));
+  EXPECT_EQ(registry.callInteger(methods::kDurationForFile, {Activity{1}}, 0), 0);
+  EXPECT_EQ(registry.callText(methods::kPackageName, {Activity{1}}), "");
+
+  registry.registerMethod(methods::kHasMicrophone, [](const HostArgs&) { return HostValue("yes"); });
+  registry.registerMethod(methods::kDurationForFile,
+                          [](const HostArgs&) { return HostValue(int64_t{1250}); });
+  registry.registerMethod(methods::kPackageName, [](const HostArgs&) { return HostValue(); });
+  registry.registerMethod(methods::kIsOnline, [](const HostArgs&) { return HostValue(int64_t{0}); });
+  EXPECT_TRUE(registry.callBoolean(methods::kHasMicrophone, {Activity{1}}, true));
+  EXPECT_EQ(registry.callInteger(methods::kDurationForFile, {Activity{1}}, 0), 1250);
+  EXPECT_EQ(registry.callText(methods::kPackageName, {Activity{1}}, "none"), "none");
+  EXPECT_FALSE(registry.callBoolean(methods::kIsOnline, {Activity{1}}, true));
+}
+
 TEST_F(HostRegistryTest, MethodMayReplaceItselfWhileRunning) {
   auto& registry = HostRegistry::get();
   int calls = 0;
