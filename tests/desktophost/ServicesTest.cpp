@@ -1,4 +1,7 @@
+#include <chrono>
 #include <cstdlib>
+#include <future>
+#include <thread>
 
 #include "DesktopHostFixture.h"
 #include "platform/host/desktop/DesktopSharing.h"
@@ -144,6 +147,29 @@ TEST_F(DesktopHostTest, ImportCopiesTheConfiguredFileAndCallsTheNativeLater) {
   EXPECT_EQ(imports_[0].second, "Animals.xml");
   EXPECT_EQ(readWhole(importFolder + "/Animals.xml"), "<list/>");
   EXPECT_EQ(readWhole(root_ + "picked/Animals.xml"), "<list/>");
+}
+
+TEST_F(DesktopHostTest, ImportWithAChooserWaitsForItOffTheEngineThread) {
+  writeWhole(fs::path(root_) / "picked" / "Birds.xml", "<birds/>");
+  config_.importFile = root_ + "not-this.xml";  // a chooser, when there is one, wins
+  const std::string picked = root_ + "picked/Birds.xml";
+  std::promise<std::thread::id> chooserThread;
+  config_.chooser = [&] {
+    chooserThread.set_value(std::this_thread::get_id());
+    return picked;
+  };
+  install();
+  const std::string importFolder = config_.sharableRoot + "/import";
+  EXPECT_TRUE(booleanBound(methods::kImportFile, {importFolder}));
+  EXPECT_NE(chooserThread.get_future().get(), std::this_thread::get_id());
+  // The pick is posted once the chooser returns; frames deliver it.
+  for (int frame = 0; frame < 600 && imports_.empty(); ++frame) {
+    engine_.step();
+    if (imports_.empty()) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  ASSERT_EQ(imports_.size(), 1u);
+  EXPECT_EQ(imports_[0].first, importFolder + "/Birds.xml");
+  EXPECT_EQ(readWhole(importFolder + "/Birds.xml"), "<birds/>");
 }
 
 TEST_F(DesktopHostTest, ImportWithNothingToPickAnswersFalseAndNeverCallsTheNative) {
