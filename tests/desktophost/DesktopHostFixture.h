@@ -73,7 +73,9 @@ class DesktopHostTest : public ::testing::Test {
     for (auto& value : args) full.push_back(std::move(value));
     return call(id, std::move(full));
   }
-  bool boolean(const HostMethodId& id, HostArgs args) { return asBoolean(call(id, std::move(args))); }
+  bool boolean(const HostMethodId& id, HostArgs args) {
+    return asBoolean(call(id, std::move(args)));
+  }
   bool booleanBound(const HostMethodId& id, HostArgs args) {
     return asBoolean(callBound(id, std::move(args)));
   }
