@@ -3,6 +3,9 @@
 //
 //   VQLocalization* loc = VQSingleton<VQLocalization>::getInstance();
 //
+// A class may also derive from VQSingleton<T> to say it is meant to be used
+// that way (class TTSModel : public VQSingleton<TTSModel>).
+//
 // There is no locking: every user runs on the engine's thread. Tests that need
 // a fresh instance may call resetForTesting(), which deletes the old one.
 #pragma once
@@ -10,8 +13,6 @@
 template <typename T>
 class VQSingleton {
  public:
-  VQSingleton() = delete;
-
   static T* getInstance() {
     if (_singleton == nullptr) _singleton = new T();
     return _singleton;
@@ -22,6 +23,10 @@ class VQSingleton {
     delete _singleton;
     _singleton = nullptr;
   }
+
+ protected:
+  VQSingleton() = default;
+  ~VQSingleton() = default;
 
  private:
   static inline T* _singleton = nullptr;

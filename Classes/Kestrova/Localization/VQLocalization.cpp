@@ -40,10 +40,12 @@ bool VQLocalization::addTableFromJson(const std::string& json, int* errorCode) {
   // A document that is not an object holds no table; members that are not
   // strings are skipped.
   if (!document.IsObject()) return true;
-  for (auto member = document.MemberBegin(); member != document.MemberEnd(); ++member) {
-    if (!member->name.IsString() || !member->value.IsString()) continue;
-    std::string key(member->name.GetString(), member->name.GetStringLength());
-    std::string text(member->value.GetString(), member->value.GetStringLength());
+  const auto members = document.MemberBegin();
+  for (rapidjson::SizeType i = 0; i < document.MemberCount(); ++i) {
+    const auto& member = members[i];
+    if (!member.name.IsString() || !member.value.IsString()) continue;
+    std::string key(member.name.GetString(), member.name.GetStringLength());
+    std::string text(member.value.GetString(), member.value.GetStringLength());
     if (VQHelp::stringEquals(text, "")) text = key;
     table_.emplace(std::move(key), std::move(text));
   }

@@ -8,6 +8,7 @@
 #include "platform/engine/base/Clock.h"
 #include "platform/engine/base/Log.h"
 #include "platform/engine/platform/FileUtils.h"
+#include "platform/host/registry/HostMethods.h"
 #include "platform/host/registry/HostRegistry.h"
 
 namespace {
@@ -37,8 +38,7 @@ int hexComponent(const std::string& text, size_t offset) {
 // ---- Path pieces ----
 
 std::string VQHelp::folderSeparator() {
-  const auto answer =
-      host::HostRegistry::get().call("vqutil.VQHelp", "fileSep", "()Ljava/lang/String;");
+  const auto answer = host::HostRegistry::get().call(host::methods::kFileSep);
   const std::string separator = answer ? host::asText(*answer) : std::string();
   // Paths would run together without a separator; every host we run on uses "/".
   return separator.empty() ? std::string("/") : separator;

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/host/registry/HostMethods.h"
 #include "platform/host/registry/HostRegistry.h"
 
 namespace {
@@ -70,8 +71,7 @@ std::string VQStr::toLower(const std::string& text) {
 
 std::string VQStr::toUpper(const std::string& text) {
   const std::string source = nfc(text);
-  const auto answer = host::HostRegistry::get().call(
-      "VQStringHelp", "toUpper", "(Ljava/lang/String;)Ljava/lang/String;", {source});
+  const auto answer = host::HostRegistry::get().call(host::methods::kToUpper, {source});
   if (!answer) return source;
   return nfc(host::asText(*answer, source));
 }
