@@ -147,7 +147,7 @@ void ActivityResult::walkHistory(const aResult* entry, bool fromThisRunOn, Take 
   for (ActivityResult* run : getHistory()) {
     if (fromThisRunOn && run->date < date) continue;
     for (aResult* candidate : run->results) {
-      if (VQHelp::stringEquals(candidate->name, entry->name)) {
+      if (ReportText::sameText(candidate->name, entry->name)) {
         take(run, candidate);
         break;
       }

@@ -17,6 +17,10 @@ class ReportText {
 
   static std::string fill(std::string_view pattern, std::initializer_list<std::string> args);
 
+  // VQHelp::stringEquals (equality of the NFC forms), answered without
+  // normalising when the bytes are equal or both texts are plain ASCII.
+  static bool sameText(const std::string& a, const std::string& b);
+
   // The text with & < > " replaced by HTML character references.
   static std::string escapeHTML(std::string_view text);
 };

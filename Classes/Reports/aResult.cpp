@@ -29,9 +29,9 @@ std::string aResult::toXML(const std::string& indent) const {
 }
 
 aResult::Kind aResult::kind() const {
-  if (VQHelp::stringEquals(result, doneValue())) return Kind::Done;
-  if (VQHelp::stringEquals(result, hintedValue())) return Kind::Hinted;
-  if (VQHelp::stringEquals(result, skippedValue())) return Kind::Skipped;
+  if (ReportText::sameText(result, doneValue())) return Kind::Done;
+  if (ReportText::sameText(result, hintedValue())) return Kind::Hinted;
+  if (ReportText::sameText(result, skippedValue())) return Kind::Skipped;
   return Kind::Other;
 }
 

@@ -185,3 +185,20 @@ TEST_F(ActivityResultTest, ARunOutlivingItsListHasNoHistory) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ActivityResultTest, AWordsHistoryMatchesItsDecomposedSpelling) {
+  VQProfilesActivities* list = VQProfilesActivities::create();
+  const std::string composed = "\xC3\xA9t\xC3\xA9";     // été, precomposed
+  const std::string decomposed = "e\xCC\x81t\xC3\xA9";  // e + combining acute
+  ActivityResult* older = makeRun("L", 1, {{composed, "Done (no hint)", "", 3}});
+  ActivityResult* newer = makeRun("L", 2, {{decomposed, "Skipped", "", 3}, {"ete", "Skipped", "", 3}});
+  list->addActivityResult(older);
+  list->addActivityResult(newer);
+  VQResultHistory* history = older->getaResultWithHistory(older->results.at(0), true);
+  ASSERT_EQ(history->history.size(), 2u);
+  EXPECT_EQ(history->history.at(0), newer->results.at(0));
+}
+
+}  // namespace
