@@ -34,6 +34,41 @@ inline constexpr const char* TTSNOTIF_LETTER_SIZE = "TTSNOTIF_LETTER_SIZE";
 inline constexpr const char* TTSNOTIF_LETTERS_SHOWN = "TTSNOTIF_LETTERS_SHOWN";
 inline constexpr const char* TTSNOTIF_LETTERS_COLOR = "TTSNOTIF_LETTERS_COLOR";
 
-// Settings key names: added with the model's settings cache.
+// Settings key names.
+// The settings in force the model caches (read from VQSettingsCurrent.plist):
+inline constexpr const char* profanityRemover = "profanityRemover";
+inline constexpr const char* abbreviations = "abbreviations";
+inline constexpr const char* letterASaysUh = "letterASaysUh";
+inline constexpr const char* disablePhonicsOnBoard = "disablePhonicsOnBoard";
+inline constexpr const char* autoPlacement = "autoPlacement";
+inline constexpr const char* speakOnMoving = "speakOnMoving";
+inline constexpr const char* speakOnlyOnTouch = "speakOnlyOnTouch";
+inline constexpr const char* WordCompletedAnimationDuration = "WordCompletedAnimationDuration";
+inline constexpr const char* QuizCompletedAnimationDuration = "QuizCompletedAnimationDuration";
+inline constexpr const char* nextWord = "nextWord";
+inline constexpr const char* CheckLetterCaseInQuizKey = "CheckLetterCaseInQuizKey";
+inline constexpr const char* hintButton = "hintButton";
+inline constexpr const char* randomOrderForList = "randomOrderForList";
+inline constexpr const char* showOnlyLetterContainedInWord = "showOnlyLetterContainedInWord";
+inline constexpr const char* backgroundAudio = "backgroundAudio";
+inline constexpr const char* useBlackLetters = "useBlackLetters";
+inline constexpr const char* alwaysContour = "alwaysContour";
+inline constexpr const char* letterSize = "letterSize";
+inline constexpr const char* animateWrongContour = "animateWrongContour";
+inline constexpr const char* selectedLettersToShow = "selectedLettersToShow";
+// Read from the settings in force at each use:
+inline constexpr const char* highContrastMode = "highContrastMode";
+// The model's inner user data (userData-<lang>-<id>.plist):
+inline constexpr const char* background = "background";
+inline constexpr const char* letterType = "letterType";
+inline constexpr const char* usePhonics = "usePhonics";
+inline constexpr const char* voiceRate = "voiceRate";
+inline constexpr const char* voiceShaping = "voiceShaping";
+inline constexpr const char* speaker = "speaker";
+inline constexpr const char* qwertyLayout = "qwertyLayout";
+inline constexpr const char* useGrid = "useGrid";
+inline constexpr const char* sessionNumber = "sessionNumber";
+inline constexpr const char* shouldHaveRateAlert = "shouldHaveRateAlert";
+inline constexpr const char* educateuserrecordaudio = "educateuserrecordaudio";
 
 }  // namespace AppConstants

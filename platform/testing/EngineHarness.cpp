@@ -9,7 +9,7 @@
 #include "platform/engine/base/Random.h"
 #include "platform/engine/platform/FileUtils.h"
 
-namespace stage::testing {
+namespace stage::harness {
 
 std::string makeTempDirectory(const std::string& prefix) {
   std::string pattern =
@@ -54,4 +54,4 @@ void EngineHarness::advance(double seconds) {
   }
 }
 
-}  // namespace stage::testing
+}  // namespace stage::harness

@@ -14,7 +14,7 @@
 #include "platform/engine/base/Clock.h"
 #include "platform/engine/base/Types.h"
 
-namespace stage::testing {
+namespace stage::harness {
 
 class EngineHarness {
  public:
@@ -40,4 +40,4 @@ class EngineHarness {
 // A fresh empty folder under the system's temporary folder, ending with "/".
 std::string makeTempDirectory(const std::string& prefix);
 
-}  // namespace stage::testing
+}  // namespace stage::harness

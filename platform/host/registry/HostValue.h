@@ -10,8 +10,10 @@
 namespace host {
 
 // The host activity (or its context) that most host methods take first.
+// Id 0 is the null activity (a host that announces no activity object).
 struct Activity {
   int64_t id = 0;
+  bool isNull() const { return id == 0; }
   bool operator==(const Activity& other) const { return id == other.id; }
 };
 

@@ -1,0 +1,33 @@
+#include "Board/XMLetterListParser.h"
+
+#include <tinyxml2.h>
+
+#include "Kestrova/Text/VQXMLHelp.h"
+#include "platform/engine/base/Log.h"
+#include "platform/engine/platform/FileUtils.h"
+
+std::vector<std::string> XMLetterListParser::parseXMLLetterList(const std::string& path) {
+  std::vector<std::string> letters;
+  auto* files = stage::FileUtils::getInstance();
+  const std::string fullPath = files->fullPathForFilename(path);
+  if (fullPath.empty() || !files->isFileExist(fullPath)) return letters;
+
+  const std::string text = files->getStringFromFile(fullPath);
+  tinyxml2::XMLDocument document(true, tinyxml2::PRESERVE_WHITESPACE);
+  document.Parse(text.data(), text.size());
+  if (document.NoChildren()) {
+    stage::log("XMLetterListParser::parseXMLLetterList empty list !!! ");
+    return letters;
+  }
+  tinyxml2::XMLElement* root = document.RootElement();
+  tinyxml2::XMLElement* list = root ? root->FirstChildElement("letterlist") : nullptr;
+  for (const tinyxml2::XMLElement* entry : VQXMLHelp::elementsForName(list, "letterEntry")) {
+    const char* letter = entry->Attribute("letter");
+    if (letter == nullptr) {
+      stage::log("\n## VQERROR::XMLetterListParser::parseXMLLetterList:: letter not found");
+      continue;
+    }
+    if (*letter != '\0') letters.emplace_back(letter);
+  }
+  return letters;
+}

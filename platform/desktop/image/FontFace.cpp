@@ -1,0 +1,228 @@
+#include "platform/desktop/image/FontFace.h"
+
+#include <ft2build.h>
+#include FT_FREETYPE_H
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/engine/base/Log.h"
+
+namespace desktop {
+
+namespace {
+
+FT_Face asFace(void* face) { return static_cast<FT_Face>(face); }
+
+constexpr float kFixed26 = 64.f;
+
+}  // namespace
+
+std::vector<char32_t> decodeUtf8(std::string_view utf8) {
+  std::vector<char32_t> out;
+  size_t i = 0;
+  while (i < utf8.size()) {
+    const auto c = static_cast<unsigned char>(utf8[i]);
+    int extra = 0;
+    char32_t cp = 0;
+    if (c < 0x80) {
+      cp = c;
+    } else if ((c & 0xe0) == 0xc0) {
+      cp = c & 0x1f;
+      extra = 1;
+    } else if ((c & 0xf0) == 0xe0) {
+      cp = c & 0x0f;
+      extra = 2;
+    } else if ((c & 0xf8) == 0xf0) {
+      cp = c & 0x07;
+      extra = 3;
+    } else {
+      ++i;
+      continue;
+    }
+    if (i + static_cast<size_t>(extra) >= utf8.size()) break;
+    bool valid = true;
+    for (int k = 1; k <= extra; ++k) {
+      const auto n = static_cast<unsigned char>(utf8[i + static_cast<size_t>(k)]);
+      if ((n & 0xc0) != 0x80) {
+        valid = false;
+        break;
+      }
+      cp = (cp << 6) | (n & 0x3f);
+    }
+    if (!valid) {
+      ++i;
+      continue;
+    }
+    out.push_back(cp);
+    i += static_cast<size_t>(extra) + 1;
+  }
+  return out;
+}
+
+FontFace::FontFace() = default;
+
+FontFace::~FontFace() {
+  if (face_) FT_Done_Face(asFace(face_));
+  if (library_) FT_Done_FreeType(static_cast<FT_Library>(library_));
+}
+
+bool FontFace::open(const std::string& path, float pixelSize) {
+  if (!library_) {
+    FT_Library library = nullptr;
+    if (FT_Init_FreeType(&library) != 0) {
+      stage::log("FontFace: FreeType did not start");
+      return false;
+    }
+    library_ = library;
+  }
+  if (face_) {
+    FT_Done_Face(asFace(face_));
+    face_ = nullptr;
+  }
+  FT_Face face = nullptr;
+  if (FT_New_Face(static_cast<FT_Library>(library_), path.c_str(), 0, &face) != 0) {
+    stage::log("FontFace: can not open %s", path.c_str());
+    return false;
+  }
+  const auto size = static_cast<FT_F26Dot6>(std::lround(std::max(pixelSize, 1.f) * kFixed26));
+  if (FT_Set_Char_Size(face, 0, size, 72, 72) != 0) {
+    FT_Done_Face(face);
+    stage::log("FontFace: can not size %s", path.c_str());
+    return false;
+  }
+  face_ = face;
+  return true;
+}
+
+float FontFace::ascender() const {
+  return face_ ? static_cast<float>(asFace(face_)->size->metrics.ascender) / kFixed26 : 0.f;
+}
+
+float FontFace::descender() const {
+  return face_ ? -static_cast<float>(asFace(face_)->size->metrics.descender) / kFixed26 : 0.f;
+}
+
+float FontFace::lineHeight() const {
+  return face_ ? static_cast<float>(asFace(face_)->size->metrics.height) / kFixed26 : 0.f;
+}
+
+float FontFace::measure(std::string_view utf8) const {
+  if (!face_) return 0.f;
+  FT_Face face = asFace(face_);
+  float width = 0.f;
+  for (char32_t cp : decodeUtf8(utf8)) {
+    if (FT_Load_Char(face, cp, FT_LOAD_DEFAULT) != 0) continue;
+    width += static_cast<float>(face->glyph->advance.x) / kFixed26;
+  }
+  return width;
+}
+
+InkBox FontFace::inkBox(std::string_view utf8) const {
+  InkBox box;
+  if (!face_) return box;
+  FT_Face face = asFace(face_);
+  float pen = 0.f;
+  bool any = false;
+  for (char32_t cp : decodeUtf8(utf8)) {
+    if (FT_Load_Char(face, cp, FT_LOAD_RENDER) != 0) continue;
+    const FT_GlyphSlot g = face->glyph;
+    if (g->bitmap.width > 0 && g->bitmap.rows > 0) {
+      const int left = static_cast<int>(std::floor(pen)) + g->bitmap_left;
+      const int top = -g->bitmap_top;
+      const int right = left + static_cast<int>(g->bitmap.width);
+      const int bottom = top + static_cast<int>(g->bitmap.rows);
+      if (!any) {
+        box = {left, top, right, bottom};
+        any = true;
+      } else {
+        box.left = std::min(box.left, left);
+        box.top = std::min(box.top, top);
+        box.right = std::max(box.right, right);
+        box.bottom = std::max(box.bottom, bottom);
+      }
+    }
+    pen += static_cast<float>(g->advance.x) / kFixed26;
+  }
+  return box;
+}
+
+void FontFace::drawText(RgbaImage& image, float x, float baseline, std::string_view utf8, Rgba color) const {
+  if (!face_) return;
+  FT_Face face = asFace(face_);
+  float pen = x;
+  for (char32_t cp : decodeUtf8(utf8)) {
+    if (FT_Load_Char(face, cp, FT_LOAD_RENDER) != 0) continue;
+    const FT_GlyphSlot g = face->glyph;
+    const FT_Bitmap& bitmap = g->bitmap;
+    const int originX = static_cast<int>(std::floor(pen)) + g->bitmap_left;
+    const int originY = static_cast<int>(std::lround(baseline)) - g->bitmap_top;
+    for (unsigned row = 0; row < bitmap.rows; ++row) {
+      const unsigned char* line = bitmap.buffer + static_cast<ptrdiff_t>(row) * bitmap.pitch;
+      for (unsigned col = 0; col < bitmap.width; ++col) {
+        const float coverage = static_cast<float>(line[col]) / 255.f;
+        if (coverage > 0.f) {
+          image.blendPixel(originX + static_cast<int>(col), originY + static_cast<int>(row), color, coverage);
+        }
+      }
+    }
+    pen += static_cast<float>(g->advance.x) / kFixed26;
+  }
+}
+
+std::vector<std::string> FontFace::wrap(std::string_view utf8, float maxWidth) const {
+  std::vector<std::string> lines;
+  size_t start = 0;
+  while (start <= utf8.size()) {
+    size_t end = utf8.find('\n', start);
+    if (end == std::string_view::npos) end = utf8.size();
+    std::string_view paragraph = utf8.substr(start, end - start);
+    if (maxWidth <= 0.f || measure(paragraph) <= maxWidth) {
+      lines.emplace_back(paragraph);
+    } else {
+      std::string line;
+      size_t pos = 0;
+      while (pos < paragraph.size()) {
+        size_t space = paragraph.find(' ', pos);
+        if (space == std::string_view::npos) space = paragraph.size();
+        std::string word(paragraph.substr(pos, space - pos));
+        const std::string candidate = line.empty() ? word : line + " " + word;
+        if (measure(candidate) <= maxWidth) {
+          line = candidate;
+        } else {
+          if (!line.empty()) lines.push_back(line);
+          line.clear();
+          // A word wider than the box is cut where it stops fitting.
+          std::string piece;
+          for (char32_t cp : decodeUtf8(word)) {
+            std::string one;
+            if (cp < 0x80) {
+              one = static_cast<char>(cp);
+            } else if (cp < 0x800) {
+              one = {static_cast<char>(0xc0 | (cp >> 6)), static_cast<char>(0x80 | (cp & 0x3f))};
+            } else if (cp < 0x10000) {
+              one = {static_cast<char>(0xe0 | (cp >> 12)), static_cast<char>(0x80 | ((cp >> 6) & 0x3f)),
+                     static_cast<char>(0x80 | (cp & 0x3f))};
+            } else {
+              one = {static_cast<char>(0xf0 | (cp >> 18)), static_cast<char>(0x80 | ((cp >> 12) & 0x3f)),
+                     static_cast<char>(0x80 | ((cp >> 6) & 0x3f)), static_cast<char>(0x80 | (cp & 0x3f))};
+            }
+            if (!piece.empty() && measure(piece + one) > maxWidth) {
+              lines.push_back(piece);
+              piece.clear();
+            }
+            piece += one;
+          }
+          line = piece;
+        }
+        pos = space + 1;
+      }
+      lines.push_back(line);
+    }
+    if (end == utf8.size()) break;
+    start = end + 1;
+  }
+  return lines;
+}
+
+}  // namespace desktop

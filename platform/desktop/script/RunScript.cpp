@@ -1,0 +1,129 @@
+#include "platform/desktop/script/RunScript.h"
+
+#include <cmath>
+#include <sstream>
+
+namespace desktop {
+
+namespace {
+
+std::string trim(const std::string& text) {
+  const size_t first = text.find_first_not_of(" \t\r");
+  if (first == std::string::npos) return "";
+  const size_t last = text.find_last_not_of(" \t\r");
+  return text.substr(first, last - first + 1);
+}
+
+// Reads exactly `count` finite numbers and nothing else.
+bool readNumbers(std::istringstream& in, std::vector<double>& out, size_t count, size_t optional = 0) {
+  double value = 0.0;
+  while (out.size() < count + optional && in >> value) {
+    if (!std::isfinite(value)) return false;
+    out.push_back(value);
+  }
+  if (out.size() < count) return false;
+  std::string rest;
+  in.clear();
+  if (in >> rest) return false;
+  return true;
+}
+
+}  // namespace
+
+std::string safeScreenshotName(const std::string& name) {
+  std::string safe;
+  for (char c : name) {
+    const bool keep = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '_';
+    if (keep) safe += c;
+  }
+  return safe;
+}
+
+RunScript parseRunScript(const std::string& text) {
+  RunScript script;
+  std::istringstream lines(text);
+  std::string raw;
+  int lineNumber = 0;
+  while (std::getline(lines, raw)) {
+    ++lineNumber;
+    const std::string line = trim(raw);
+    if (line.empty() || line[0] == '#') continue;
+    std::istringstream in(line);
+    std::string command;
+    in >> command;
+    ScriptStep step;
+    step.line = lineNumber;
+    std::vector<double> n;
+    auto fail = [&](const std::string& why) {
+      script.errors.push_back("line " + std::to_string(lineNumber) + ": " + why + " (" + line + ")");
+    };
+    if (command == "wait") {
+      if (!readNumbers(in, n, 1) || n[0] < 0) { fail("wait takes seconds"); continue; }
+      step.kind = ScriptStep::Kind::Wait;
+      step.seconds = n[0];
+    } else if (command == "frames") {
+      if (!readNumbers(in, n, 1) || n[0] < 0 || n[0] != std::floor(n[0])) { fail("frames takes a count"); continue; }
+      step.kind = ScriptStep::Kind::Frames;
+      step.frames = static_cast<int>(n[0]);
+    } else if (command == "tap") {
+      if (!readNumbers(in, n, 2)) { fail("tap takes x y"); continue; }
+      step.kind = ScriptStep::Kind::Down;
+      step.x = static_cast<float>(n[0]);
+      step.y = static_cast<float>(n[1]);
+      script.steps.push_back(step);
+      step.kind = ScriptStep::Kind::Up;
+    } else if (command == "down" || command == "move" || command == "up" || command == "cancel") {
+      if (!readNumbers(in, n, 3) || n[0] < 0 || n[0] != std::floor(n[0])) { fail(command + " takes id x y"); continue; }
+      step.kind = command == "down" ? ScriptStep::Kind::Down
+                  : command == "move" ? ScriptStep::Kind::Move
+                  : command == "up"   ? ScriptStep::Kind::Up
+                                      : ScriptStep::Kind::Cancel;
+      step.id = static_cast<int>(n[0]);
+      step.x = static_cast<float>(n[1]);
+      step.y = static_cast<float>(n[2]);
+    } else if (command == "drag") {
+      if (!readNumbers(in, n, 4, 1)) { fail("drag takes x1 y1 x2 y2 [seconds]"); continue; }
+      step.kind = ScriptStep::Kind::Drag;
+      step.x = static_cast<float>(n[0]);
+      step.y = static_cast<float>(n[1]);
+      step.toX = static_cast<float>(n[2]);
+      step.toY = static_cast<float>(n[3]);
+      step.seconds = n.size() > 4 ? n[4] : 0.25;
+      if (step.seconds < 0) { fail("drag takes a positive time"); continue; }
+    } else if (command == "key") {
+      in >> step.text;
+      if (step.text != "back") { fail("key knows: back"); continue; }
+      step.kind = ScriptStep::Kind::Key;
+    } else if (command == "type") {
+      std::getline(in, step.text);
+      if (!step.text.empty() && step.text[0] == ' ') step.text.erase(0, 1);
+      step.kind = ScriptStep::Kind::Type;
+    } else if (command == "resize") {
+      if (!readNumbers(in, n, 2) || n[0] < 1 || n[1] < 1 || n[0] > 8192 || n[1] > 8192) {
+        fail("resize takes width height");
+        continue;
+      }
+      step.kind = ScriptStep::Kind::Resize;
+      step.x = static_cast<float>(std::floor(n[0]));
+      step.y = static_cast<float>(std::floor(n[1]));
+    } else if (command == "background" || command == "foreground" || command == "quit") {
+      if (!readNumbers(in, n, 0)) { fail(command + " takes nothing"); continue; }
+      step.kind = command == "background" ? ScriptStep::Kind::Background
+                  : command == "foreground" ? ScriptStep::Kind::Foreground
+                                            : ScriptStep::Kind::Quit;
+    } else if (command == "screenshot") {
+      std::string name;
+      in >> name;
+      step.text = safeScreenshotName(name);
+      if (step.text.empty() || step.text != name) { fail("screenshot takes a name of letters, digits, - and _"); continue; }
+      step.kind = ScriptStep::Kind::Screenshot;
+    } else {
+      fail("unknown command");
+      continue;
+    }
+    script.steps.push_back(step);
+  }
+  return script;
+}
+
+}  // namespace desktop

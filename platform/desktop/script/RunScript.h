@@ -1,0 +1,58 @@
+// RunScript is a small script that drives the app without a person: touches,
+// drags, keys, typed text, waits and screenshots, one command a line.
+//
+//   # a comment; blank lines are skipped
+//   wait 0.5                 let half a second of frames run
+//   frames 3                 let three frames run
+//   tap 512 384              finger down and up at a window pixel
+//   down 1 100 200           finger 1 down (ids are any small numbers)
+//   move 1 150 200           finger 1 moves
+//   up 1 150 200             finger 1 lifted
+//   cancel 1 150 200         finger 1 cancelled by the system
+//   drag 100 200 400 200 0.5 a finger pressed, moved over 0.5 s, lifted
+//   key back                 the back key (Escape)
+//   type hello world         text typed into the focused edit box
+//   resize 2048 1536         the window takes a new size
+//   background               the app is minimised ...
+//   foreground               ... and restored
+//   screenshot home          writes home.png into the screenshot folder
+//   quit                     closes the app (the end of the script does too)
+//
+// Points are window pixels, x to the right and y down from the top-left
+// corner, as read off a screenshot.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace desktop {
+
+struct ScriptStep {
+  enum class Kind { Wait, Frames, Down, Move, Up, Cancel, Drag, Key, Type, Resize, Background, Foreground, Screenshot, Quit };
+  Kind kind = Kind::Wait;
+  int id = 0;                 // finger of Down, Move, Up, Cancel
+  float x = 0.f, y = 0.f;     // point, or start of a drag; size of Resize
+  float toX = 0.f, toY = 0.f; // end of a drag
+  double seconds = 0.0;       // Wait, Drag
+  int frames = 0;             // Frames
+  std::string text;           // Key name, typed text, screenshot name
+  int line = 0;               // line of the script, for messages
+};
+
+struct RunScript {
+  std::vector<ScriptStep> steps;
+  // One message per line that could not be read ("line 3: ..."); a script
+  // with errors is not run.
+  std::vector<std::string> errors;
+
+  bool ok() const { return errors.empty(); }
+};
+
+// Reads a script. "tap X Y" becomes a Down and an Up of finger 0.
+RunScript parseRunScript(const std::string& text);
+
+// A screenshot name keeps letters, digits, "-" and "_" only, so a script can
+// not write outside its screenshot folder; empty when nothing is left.
+std::string safeScreenshotName(const std::string& name);
+
+}  // namespace desktop

@@ -1,0 +1,202 @@
+#include "platform/host/desktop/DesktopHost.h"
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <system_error>
+
+#include "platform/host/desktop/DesktopSharing.h"
+#include "platform/host/desktop/DeviceFacts.h"
+#include "platform/host/desktop/FolderService.h"
+#include "platform/host/desktop/SpellChecker.h"
+#include "platform/host/desktop/TextCase.h"
+#include "platform/host/desktop/ZipArchiver.h"
+#include "platform/host/registry/Natives.h"
+
+namespace fs = std::filesystem;
+
+namespace host {
+namespace {
+
+const HostValue& argument(const HostArgs& args, size_t index) {
+  static const HostValue none;
+  return index < args.size() ? args[index] : none;
+}
+std::string text(const HostArgs& args, size_t index) { return asText(argument(args, index)); }
+int integer(const HostArgs& args, size_t index) {
+  return static_cast<int>(asInteger(argument(args, index), -1));
+}
+
+// Spell-check requests in flight: one check per word, one answer per request.
+class SpellRequests : public std::enable_shared_from_this<SpellRequests> {
+ public:
+  explicit SpellRequests(const std::string& folder) : checker_(folder) {}
+
+  void request(const std::string& word) {
+    if (waiting_[word]++ > 0) return;  // already on its way
+    const int verdict = checker_.isCorrect(word) ? 1 : 0;
+    auto self = shared_from_this();
+    postToEngine([self, word, verdict] { self->answer(word, verdict); });
+  }
+
+ private:
+  void answer(const std::string& word, int verdict) {
+    auto it = waiting_.find(word);
+    int count = it == waiting_.end() ? 0 : it->second;
+    if (it != waiting_.end()) waiting_.erase(it);
+    for (int i = 0; i < count; ++i) callNative(&Natives::cppSpellCheckerResult, word, verdict);
+  }
+
+  SpellChecker checker_;
+  std::map<std::string, int> waiting_;
+};
+
+bool isKnownPermission(int type) {
+  return type == kPermissionRecordAudio || type == kPermissionReadFiles ||
+         type == kPermissionWriteFiles;
+}
+
+struct DesktopServices {
+  explicit DesktopServices(const DesktopHostConfig& setup)
+      : config(setup),
+        folders({setup.userRoot, setup.sharableRoot, setup.temporaryFolder}),
+        sharing(setup.opener, setup.sharableRoot + "/export"),
+        spelling(std::make_shared<SpellRequests>(setup.dictionaryFolder)) {}
+
+  bool granted(int type) const {
+    return isKnownPermission(type) && config.refusedPermissions.count(type) == 0;
+  }
+  bool externalAccess(int permission, int mode) const {
+    return granted(permission) && !config.externalRoot.empty() &&
+           access(config.externalRoot.c_str(), mode) == 0;
+  }
+
+  DesktopHostConfig config;
+  FolderService folders;
+  DesktopSharing sharing;
+  std::shared_ptr<SpellRequests> spelling;
+};
+
+void registerServices(HostRegistry& registry, const std::shared_ptr<DesktopServices>& services) {
+  auto on = [&](const HostMethodId& id, auto answer) {
+    registry.registerMethod(id, [services, answer](const HostArgs& args) {
+      return HostValue(answer(*services, args));
+    });
+  };
+  using S = DesktopServices;
+  using A = const HostArgs&;
+
+  // System services; the activity is argument 0.
+  on(methods::kSpellCheck, [](S& s, A args) {
+    s.spelling->request(text(args, 1));
+    return true;
+  });
+  on(methods::kResumeSystem, [](S&, A) { return true; });
+  on(methods::kIsOnline, [](S& s, A) { return s.config.online; });
+  on(methods::kExportFile, [](S& s, A args) { return s.sharing.exportFile(text(args, 1)); });
+  on(methods::kImportFile, [](S& s, A args) {
+    std::string folder = text(args, 1);
+    if (folder.empty()) folder = s.config.sharableRoot + "/import";
+    return DesktopSharing::startImport(s.config.chooser, s.config.importFile, folder);
+  });
+  on(methods::kZipFilePaths,
+     [](S&, A args) { return ZipArchiver::zip(splitPathList(text(args, 1)), text(args, 2)); });
+  on(methods::kUnzipFilePaths, [](S& s, A args) {
+    UnzipLimits limits{s.config.maxUnpackedBytes, s.config.maxEntries};
+    return ZipArchiver::unzipFlat(text(args, 1), text(args, 2), limits);
+  });
+  on(methods::kGoToAppSettings, [](S& s, A) {
+    // The desktop's settings page is the host's settings file.
+    if (s.config.settingsFile.empty()) return false;
+    fs::path folder = fs::path(s.config.settingsFile).parent_path();
+    std::error_code error;
+    fs::create_directories(folder, error);
+    return s.sharing.reveal(folder.string());
+  });
+  on(methods::kCreateSubFolders,
+     [](S&, A args) { return FolderService::createSubFolder(text(args, 1), text(args, 2)); });
+  on(methods::kClearDirectory,
+     [](S& s, A args) { return s.folders.clearDirectory(text(args, 1)); });
+  on(methods::kDeleteFile, [](S& s, A args) { return s.folders.deleteFile(text(args, 1)); });
+
+  // Permissions: the answer comes back through the native, a frame later.
+  on(methods::kRequestPermission, [](S& s, A args) {
+    const int type = integer(args, 1);
+    postNative(&Natives::cppPermissionResult, type, s.granted(type) ? 1 : 0);
+    return int64_t{0};
+  });
+  on(methods::kIsPermissionByInt, [](S& s, A args) { return s.granted(integer(args, 1)); });
+
+  // Paths bound to the context.
+  on(methods::kTmpSoundPath, [](S& s, A) {
+    std::error_code error;
+    fs::create_directories(s.config.temporaryFolder, error);
+    return s.config.temporaryFolder;
+  });
+  on(methods::kPackageName, [](S& s, A) { return s.config.packageName; });
+  on(methods::kAppBundleDirectory, [](S& s, A) { return s.config.bundleDirectory; });
+  on(methods::kUserDirectory, [](S& s, A) { return s.config.userRoot; });
+  on(methods::kGetSharablePath, [](S& s, A) { return s.config.sharableRoot; });
+
+  // E-mail and links.
+  on(methods::kSendAndroidEmail,
+     [](S& s, A args) { return s.sharing.sendEmail(text(args, 1), text(args, 2), text(args, 3)); });
+  on(methods::kSendReports,
+     [](S& s, A args) { return s.sharing.sendEmail(text(args, 1), text(args, 2), text(args, 3)); });
+  on(methods::kOpenIntentUrl, [](S& s, A args) { return s.sharing.openUrl(text(args, 1)); });
+  on(methods::kSendEmailFile, [](S& s, A args) {
+    return s.sharing.sendEmailWithFile(text(args, 1), text(args, 3), text(args, 4));
+  });
+
+  // Static getters: no activity, arguments from 0.
+  on(methods::kJavaCommunicationTest,
+     [](S&, A) { return std::string("desktop host: communication seems fine"); });
+  on(methods::kExternalPath, [](S& s, A) { return s.config.externalRoot; });
+  on(methods::kBuildVersionSdk, [](S&, A) { return DeviceFacts::systemVersion(); });
+  on(methods::kDeviceInfos, [](S&, A) { return DeviceFacts::deviceDescription(); });
+  on(methods::kMegaFreeOnStorage,
+     [](S&, A args) { return FolderService::megabytesFree(text(args, 0)); });
+  on(methods::kForceDeleteFullDirectory,
+     [](S& s, A args) { return s.folders.forceDeleteFullDirectory(text(args, 0)); });
+  on(methods::kDeviceIsoLanguage, [](S& s, A) { return s.config.deviceLanguage; });
+  on(methods::kFileSep, [](S&, A) { return std::string("/"); });
+  on(methods::kIsExternalStorageReadable,
+     [](S& s, A) { return s.externalAccess(kPermissionReadFiles, R_OK); });
+  on(methods::kIsExternalStorageWritable,
+     [](S& s, A) { return s.externalAccess(kPermissionWriteFiles, W_OK); });
+  on(methods::kFileExists, [](S&, A args) { return FolderService::exists(text(args, 0)); });
+  on(methods::kListDirectory, [](S&, A args) {
+    return FolderService::list(text(args, 0), FolderService::Listing::kFolders);
+  });
+  on(methods::kListFiles,
+     [](S&, A args) { return FolderService::list(text(args, 0), FolderService::Listing::kFiles); });
+  on(methods::kListFileAndDirectory, [](S&, A args) {
+    return FolderService::list(text(args, 0), FolderService::Listing::kFilesAndFolders);
+  });
+  on(methods::kToUpper, [](S&, A args) { return TextCase::upper(text(args, 0)); });
+}
+
+}  // namespace
+
+void installDesktopHost(const DesktopHostConfig& config, HostRegistry& registry) {
+  registerServices(registry, std::make_shared<DesktopServices>(config));
+  for (const auto& extension : config.extensions) {
+    if (extension) extension(registry, config);
+  }
+}
+
+void announceActivityStart(HostRegistry& registry) {
+  registry.setActivity(kDesktopActivity);
+  callNative(&Natives::cppAndroidActivityStart, kDesktopActivity);
+}
+
+void announceActivityResume(HostRegistry& registry) {
+  registry.setActivity(kDesktopActivity);
+  callNative(&Natives::cppAndroidActivityResume, kDesktopActivity);
+}
+
+void announceActivityStop() { callNative(&Natives::cppAndroidActivityStop); }
+
+}  // namespace host

@@ -1,0 +1,282 @@
+#include "platform/host/desktop/audio/AudioCodec.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <memory>
+#include <system_error>
+
+extern "C" {
+#include <libavcodec/avcodec.h>
+#include <libavformat/avformat.h>
+#include <libavutil/channel_layout.h>
+#include <libavutil/opt.h>
+#include <libswresample/swresample.h>
+}
+
+#include "platform/engine/base/Log.h"
+
+namespace host {
+
+AudioClipPtr makeSilentClip(double seconds) {
+  auto clip = std::make_shared<AudioClip>();
+  if (seconds > 0) {
+    const auto frames = static_cast<size_t>(seconds * AudioClip::kSampleRate);
+    clip->samples.assign(frames * AudioClip::kChannels, 0.f);
+  }
+  return clip;
+}
+
+namespace {
+
+struct FormatInputCloser {
+  void operator()(AVFormatContext* context) const { avformat_close_input(&context); }
+};
+struct CodecFreer {
+  void operator()(AVCodecContext* context) const { avcodec_free_context(&context); }
+};
+struct SwrFreer {
+  void operator()(SwrContext* context) const { swr_free(&context); }
+};
+struct FrameFreer {
+  void operator()(AVFrame* frame) const { av_frame_free(&frame); }
+};
+struct PacketFreer {
+  void operator()(AVPacket* packet) const { av_packet_free(&packet); }
+};
+
+using InputPtr = std::unique_ptr<AVFormatContext, FormatInputCloser>;
+using CodecPtr = std::unique_ptr<AVCodecContext, CodecFreer>;
+using SwrPtr = std::unique_ptr<SwrContext, SwrFreer>;
+using FramePtr = std::unique_ptr<AVFrame, FrameFreer>;
+using PacketPtr = std::unique_ptr<AVPacket, PacketFreer>;
+
+// FFmpeg's own chatter (probing scores, encoder statistics) stays out of
+// the log; failures are reported by the callers.
+void quietFFmpeg() {
+  static const bool quiet = []() {
+    av_log_set_level(AV_LOG_FATAL);
+    return true;
+  }();
+  (void)quiet;
+}
+
+InputPtr openInput(const std::string& path) {
+  quietFFmpeg();
+  if (path.empty()) return nullptr;
+  AVFormatContext* raw = nullptr;
+  if (avformat_open_input(&raw, path.c_str(), nullptr, nullptr) < 0) return nullptr;
+  InputPtr input(raw);
+  if (avformat_find_stream_info(input.get(), nullptr) < 0) return nullptr;
+  return input;
+}
+
+// A resampler from the given input to the mixer's stereo float format.
+SwrPtr makeResampler(const AVChannelLayout& inLayout, AVSampleFormat inFormat, int inRate) {
+  SwrContext* raw = nullptr;
+  AVChannelLayout outLayout = AV_CHANNEL_LAYOUT_STEREO;
+  AVChannelLayout source{};
+  if (av_channel_layout_copy(&source, &inLayout) < 0) return nullptr;
+  const int made = swr_alloc_set_opts2(&raw, &outLayout, AV_SAMPLE_FMT_FLT, AudioClip::kSampleRate,
+                                       &source, inFormat, inRate, 0, nullptr);
+  av_channel_layout_uninit(&source);
+  if (made < 0) {
+    return nullptr;
+  }
+  SwrPtr swr(raw);
+  if (inLayout.nb_channels == 1) {
+    // Mono goes to both sides at full level (the default mix lowers it by 3 dB).
+    const double toBothSides[2] = {1.0, 1.0};
+    swr_set_matrix(swr.get(), toBothSides, 1);
+  }
+  if (swr_init(swr.get()) < 0) return nullptr;
+  return swr;
+}
+
+// Runs `inFrames` input frames (or the resampler's tail when input is null)
+// through the resampler and appends the result to the clip.
+bool appendResampled(SwrContext* swr, const uint8_t** input, int inFrames, AudioClip& clip) {
+  const int room = swr_get_out_samples(swr, inFrames);
+  if (room <= 0) return true;
+  const size_t start = clip.samples.size();
+  clip.samples.resize(start + static_cast<size_t>(room) * AudioClip::kChannels);
+  auto* out = reinterpret_cast<uint8_t*>(clip.samples.data() + start);
+  const int written = swr_convert(swr, &out, room, input, inFrames);
+  if (written < 0) {
+    clip.samples.resize(start);
+    return false;
+  }
+  clip.samples.resize(start + static_cast<size_t>(written) * AudioClip::kChannels);
+  return true;
+}
+
+}  // namespace
+
+AudioClipPtr decodeAudioFile(const std::string& path) {
+  InputPtr input = openInput(path);
+  if (!input) return nullptr;
+  const AVCodec* codec = nullptr;
+  const int streamIndex = av_find_best_stream(input.get(), AVMEDIA_TYPE_AUDIO, -1, -1, &codec, 0);
+  if (streamIndex < 0 || codec == nullptr) return nullptr;
+
+  CodecPtr decoder(avcodec_alloc_context3(codec));
+  if (!decoder ||
+      avcodec_parameters_to_context(decoder.get(), input->streams[streamIndex]->codecpar) < 0 ||
+      avcodec_open2(decoder.get(), codec, nullptr) < 0) {
+    return nullptr;
+  }
+  if (decoder->ch_layout.order == AV_CHANNEL_ORDER_UNSPEC) {
+    const int channels = decoder->ch_layout.nb_channels > 0 ? decoder->ch_layout.nb_channels : 1;
+    av_channel_layout_uninit(&decoder->ch_layout);
+    av_channel_layout_default(&decoder->ch_layout, channels);
+  }
+  SwrPtr swr = makeResampler(decoder->ch_layout, decoder->sample_fmt, decoder->sample_rate);
+  if (!swr) return nullptr;
+
+  auto clip = std::make_shared<AudioClip>();
+  PacketPtr packet(av_packet_alloc());
+  FramePtr frame(av_frame_alloc());
+  if (!packet || !frame) return nullptr;
+
+  auto drain = [&]() {
+    while (avcodec_receive_frame(decoder.get(), frame.get()) == 0) {
+      appendResampled(swr.get(), const_cast<const uint8_t**>(frame->extended_data),
+                      frame->nb_samples, *clip);
+      av_frame_unref(frame.get());
+    }
+  };
+  while (av_read_frame(input.get(), packet.get()) >= 0) {
+    if (packet->stream_index == streamIndex && avcodec_send_packet(decoder.get(), packet.get()) == 0) {
+      drain();
+    }
+    av_packet_unref(packet.get());
+  }
+  avcodec_send_packet(decoder.get(), nullptr);
+  drain();
+  appendResampled(swr.get(), nullptr, 0, *clip);
+  return clip;
+}
+
+int64_t audioFileDurationMs(const std::string& path) {
+  InputPtr input = openInput(path);
+  if (!input) return -1;
+  if (input->duration != AV_NOPTS_VALUE && input->duration > 0) {
+    return input->duration * 1000 / AV_TIME_BASE;
+  }
+  input.reset();
+  AudioClipPtr clip = decodeAudioFile(path);
+  if (!clip) return -1;
+  return static_cast<int64_t>(clip->seconds() * 1000.0);
+}
+
+AudioClipPtr clipFromPcm16(const int16_t* samples, size_t frames, int sampleRate, int channels) {
+  auto clip = std::make_shared<AudioClip>();
+  if (samples == nullptr || frames == 0 || sampleRate <= 0 || channels <= 0) return clip;
+  AVChannelLayout inLayout;
+  av_channel_layout_default(&inLayout, channels);
+  SwrPtr swr = makeResampler(inLayout, AV_SAMPLE_FMT_S16, sampleRate);
+  av_channel_layout_uninit(&inLayout);
+  if (!swr) return clip;
+  const auto* input = reinterpret_cast<const uint8_t*>(samples);
+  appendResampled(swr.get(), &input, static_cast<int>(frames), *clip);
+  appendResampled(swr.get(), nullptr, 0, *clip);
+  return clip;
+}
+
+namespace {
+
+struct OutputCloser {
+  void operator()(AVFormatContext* context) const {
+    if (context->pb != nullptr) avio_closep(&context->pb);
+    avformat_free_context(context);
+  }
+};
+
+// Sends one frame (or the end, when null) and writes every packet it gives.
+bool encodeAndWrite(AVCodecContext* encoder, AVFormatContext* output, AVStream* stream,
+                    AVFrame* frame, AVPacket* packet) {
+  if (avcodec_send_frame(encoder, frame) < 0) return false;
+  while (true) {
+    const int got = avcodec_receive_packet(encoder, packet);
+    if (got == AVERROR(EAGAIN) || got == AVERROR_EOF) return true;
+    if (got < 0) return false;
+    av_packet_rescale_ts(packet, encoder->time_base, stream->time_base);
+    packet->stream_index = stream->index;
+    if (av_interleaved_write_frame(output, packet) < 0) return false;
+  }
+}
+
+bool writeAac3gp(const std::string& path, const std::vector<float>& mono, int sampleRate) {
+  quietFFmpeg();
+  AVFormatContext* raw = nullptr;
+  if (avformat_alloc_output_context2(&raw, nullptr, "3gp", path.c_str()) < 0 || raw == nullptr) {
+    return false;
+  }
+  std::unique_ptr<AVFormatContext, OutputCloser> output(raw);
+  const AVCodec* codec = avcodec_find_encoder(AV_CODEC_ID_AAC);
+  if (codec == nullptr) return false;
+  AVStream* stream = avformat_new_stream(output.get(), nullptr);
+  CodecPtr encoder(avcodec_alloc_context3(codec));
+  if (stream == nullptr || !encoder) return false;
+
+  encoder->sample_fmt = AV_SAMPLE_FMT_FLTP;
+  encoder->sample_rate = sampleRate;
+  av_channel_layout_default(&encoder->ch_layout, 1);
+  encoder->bit_rate = 64000;
+  encoder->time_base = AVRational{1, sampleRate};
+  if ((output->oformat->flags & AVFMT_GLOBALHEADER) != 0) {
+    encoder->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
+  }
+  if (avcodec_open2(encoder.get(), codec, nullptr) < 0) return false;
+  if (avcodec_parameters_from_context(stream->codecpar, encoder.get()) < 0) return false;
+  stream->time_base = AVRational{1, sampleRate};
+
+  if (avio_open(&output->pb, path.c_str(), AVIO_FLAG_WRITE) < 0) return false;
+  if (avformat_write_header(output.get(), nullptr) < 0) return false;
+
+  FramePtr frame(av_frame_alloc());
+  PacketPtr packet(av_packet_alloc());
+  if (!frame || !packet) return false;
+  const int frameSize = encoder->frame_size > 0 ? encoder->frame_size : 1024;
+  frame->format = encoder->sample_fmt;
+  frame->sample_rate = sampleRate;
+  if (av_channel_layout_copy(&frame->ch_layout, &encoder->ch_layout) < 0) return false;
+  frame->nb_samples = frameSize;
+  if (av_frame_get_buffer(frame.get(), 0) < 0) return false;
+
+  for (size_t offset = 0; offset < mono.size(); offset += static_cast<size_t>(frameSize)) {
+    if (av_frame_make_writable(frame.get()) < 0) return false;
+    const size_t count = std::min(mono.size() - offset, static_cast<size_t>(frameSize));
+    auto* data = reinterpret_cast<float*>(frame->data[0]);
+    std::copy(mono.begin() + static_cast<std::ptrdiff_t>(offset),
+              mono.begin() + static_cast<std::ptrdiff_t>(offset + count), data);
+    std::fill(data + count, data + frameSize, 0.f);
+    frame->nb_samples = static_cast<int>(count);
+    frame->pts = static_cast<int64_t>(offset);
+    if (!encodeAndWrite(encoder.get(), output.get(), stream, frame.get(), packet.get())) return false;
+  }
+  if (!encodeAndWrite(encoder.get(), output.get(), stream, nullptr, packet.get())) return false;
+  return av_write_trailer(output.get()) == 0;
+}
+
+}  // namespace
+
+bool encode3gpFile(const std::string& path, const std::vector<float>& mono, int sampleRate) {
+  if (path.empty() || mono.empty() || sampleRate <= 0) return false;
+  const std::string part = path + ".part";
+  const bool written = writeAac3gp(part, mono, sampleRate);
+  std::error_code error;
+  if (!written) {
+    std::filesystem::remove(part, error);
+    stage::log("audio: could not write %s", path.c_str());
+    return false;
+  }
+  std::filesystem::rename(part, path, error);
+  if (error) {
+    std::filesystem::remove(part, error);
+    stage::log("audio: could not move the recording into %s", path.c_str());
+    return false;
+  }
+  return true;
+}
+
+}  // namespace host

@@ -1,0 +1,30 @@
+// AudioCodec reads and writes sound files through FFmpeg's libraries: any
+// file FFmpeg can open is decoded to an AudioClip, and recordings are written
+// as 3GP files holding AAC.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/host/desktop/audio/AudioClip.h"
+
+namespace host {
+
+// The whole file decoded and resampled to the mixer's format; null when the
+// file is missing or holds no decodable audio.
+AudioClipPtr decodeAudioFile(const std::string& path);
+
+// The file's duration in milliseconds, from its container (or, when the
+// container does not say, from decoding it); -1 when it cannot be read.
+int64_t audioFileDurationMs(const std::string& path);
+
+// Converts 16-bit PCM of any rate and channel count to the mixer's format.
+AudioClipPtr clipFromPcm16(const int16_t* samples, size_t frames, int sampleRate, int channels);
+
+// Writes mono float samples (-1..1) of the given rate as a 3GP file with one
+// AAC track. The file is written beside the target and renamed over it, so a
+// failed write leaves no half file. False on any failure.
+bool encode3gpFile(const std::string& path, const std::vector<float>& mono, int sampleRate);
+
+}  // namespace host

@@ -1,0 +1,60 @@
+#include "platform/host/desktop/audio/AudioMethods.h"
+
+namespace host {
+
+namespace {
+using namespace methods;
+
+std::string text(const HostArgs& args, size_t index) { return asText(hostArgument(args, index)); }
+float real(const HostArgs& args, size_t index) {
+  return static_cast<float>(asReal(hostArgument(args, index), 1.0));
+}
+bool flag(const HostArgs& args, size_t index) { return asBoolean(hostArgument(args, index)); }
+
+constexpr HostMethodId kAudioMethods[] = {
+    kPlayMusic,  kResumeMusic,   kPauseMusic, kStopMusic,       kPlaySound,
+    kStopPlayer, kLoadPoolSound, kPlayPool,   kHasMicrophone,   kRecord,
+    kStopRecord, kDurationForFile, kStopAllSounds};
+}  // namespace
+
+const HostValue& hostArgument(const HostArgs& args, size_t index) {
+  static const HostValue nothing;
+  return index < args.size() ? args[index] : nothing;
+}
+
+void registerAudioMethods(HostRegistry& registry, DesktopAudio& audio) {
+  DesktopAudio* a = &audio;
+  // Argument 0 is the activity for every method here.
+  registry.registerMethod(kPlayMusic, [a](const HostArgs& args) {
+    return HostValue(a->playMusic(text(args, 1), real(args, 2)));
+  });
+  registry.registerMethod(kResumeMusic, [a](const HostArgs&) { return HostValue(a->resumeMusic()); });
+  registry.registerMethod(kPauseMusic, [a](const HostArgs&) { return HostValue(a->pauseMusic()); });
+  registry.registerMethod(kStopMusic, [a](const HostArgs&) { return HostValue(a->stopMusic()); });
+  registry.registerMethod(kPlaySound, [a](const HostArgs& args) {
+    return HostValue(a->playSound(text(args, 1), real(args, 2), flag(args, 3), flag(args, 4)));
+  });
+  registry.registerMethod(kStopPlayer, [a](const HostArgs&) { return HostValue(a->stopPlayer()); });
+  registry.registerMethod(kLoadPoolSound, [a](const HostArgs& args) {
+    return HostValue(a->loadPoolSound(text(args, 1), text(args, 2)));
+  });
+  registry.registerMethod(kPlayPool, [a](const HostArgs& args) {
+    return HostValue(a->playPool(text(args, 1), text(args, 2), real(args, 3), real(args, 4)));
+  });
+  registry.registerMethod(kHasMicrophone, [a](const HostArgs&) { return HostValue(a->hasMicrophone()); });
+  registry.registerMethod(kRecord, [a](const HostArgs&) { return HostValue(a->record()); });
+  registry.registerMethod(kStopRecord, [a](const HostArgs&) { return HostValue(a->stopRecord()); });
+  registry.registerMethod(kDurationForFile, [a](const HostArgs& args) {
+    return HostValue(static_cast<int64_t>(a->durationForFile(text(args, 1), flag(args, 2))));
+  });
+  registry.registerMethod(kStopAllSounds, [a](const HostArgs&) { return HostValue(a->stopAllSounds()); });
+}
+
+void unregisterAudioMethods(HostRegistry& registry) {
+  for (const HostMethodId& id : kAudioMethods) {
+    registry.unregisterMethod(std::string(id.className), std::string(id.methodName),
+                              std::string(id.signature));
+  }
+}
+
+}  // namespace host

@@ -1,0 +1,83 @@
+// DesktopAudio answers the host's audio methods on the desktop: background
+// music (one looping track, paused, resumed, stopped), a single-sound player,
+// a pool of short sounds by key, file durations and recording into
+// "<tmpSoundPath>/tmpSound.3gp". Files are decoded with FFmpeg and played
+// through an AudioOutput; relative paths resolve against the resources.
+//
+// All methods run on the engine's thread; the one callback (the end of a
+// recording) is handed to `onRecordStopped`, which the installer turns into
+// the core's native.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "platform/host/desktop/audio/AudioCapture.h"
+#include "platform/host/desktop/audio/AudioOutput.h"
+
+namespace host {
+
+class DesktopAudio {
+ public:
+  struct Options {
+    AudioOutput* output = nullptr;  // required, outlives the player
+    bool useCaptureDevice = true;
+    std::function<double()> now;                      // monotonic seconds for silent recordings
+    std::function<std::string()> temporaryFolder;     // where tmpSound.3gp goes
+    std::function<void()> onRecordStopped;            // the recording file is written
+  };
+
+  explicit DesktopAudio(Options options);
+  ~DesktopAudio();
+
+  // Music: a new track replaces the old one and loops until stopped.
+  bool playMusic(const std::string& path, float volume);
+  // Resumes the paused track, or replays the last one from its start.
+  bool resumeMusic();
+  bool pauseMusic();
+  bool stopMusic();
+
+  // One file: as music when `music`, otherwise on the single-sound player,
+  // which a new sound takes over. False when the file cannot be decoded.
+  bool playSound(const std::string& path, float volume, bool flag, bool music);
+  bool stopPlayer();
+
+  // The pooled sound at `path` is decoded once and kept under `key`.
+  bool loadPoolSound(const std::string& path, const std::string& key);
+  // Plays the pooled sound of `key` (loading `path` when the key is new) at
+  // volume `volume`; `rate` is accepted and ignored.
+  bool playPool(const std::string& path, const std::string& key, float volume, float rate);
+
+  bool stopAllSounds();
+
+  // Milliseconds, 0 when the file cannot be read.
+  int durationForFile(const std::string& path, bool flag);
+
+  bool hasMicrophone() const { return true; }
+  bool record();
+  // Ends the recording, writes the file and then calls onRecordStopped
+  // (also when nothing could be written, so the core's recorder never hangs).
+  bool stopRecord();
+  // The full path the next recording is written to.
+  std::string recordingPath() const;
+
+  // Full path of a resource or absolute path; empty when nothing is found.
+  static std::string resolvePath(const std::string& path);
+
+ private:
+  AudioClipPtr clipFor(const std::string& fullPath);
+
+  Options options_;
+  AudioCapture capture_;
+  std::map<std::string, AudioClipPtr> clips_;  // decoded files by full path
+  std::map<std::string, AudioClipPtr> pool_;   // pooled sounds by key
+  AudioMixer::VoiceId music_ = 0;
+  AudioMixer::VoiceId single_ = 0;
+  std::string musicPath_;
+  float musicVolume_ = 1.f;
+  bool musicPaused_ = false;
+};
+
+}  // namespace host

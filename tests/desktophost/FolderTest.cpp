@@ -1,0 +1,108 @@
+#include "DesktopHostFixture.h"
+
+namespace host::desktoptest {
+namespace {
+
+TEST_F(DesktopHostTest, ListingsGiveSortedBareNamesJoinedBySeparator) {
+  install();
+  const fs::path folder = fs::path(config_.userRoot) / "voice";
+  writeWhole(folder / "b.ini", "");
+  writeWhole(folder / "a.dat", "");
+  fs::create_directories(folder / "NLP");
+  fs::create_directories(fs::path(config_.userRoot) / "empty");
+  struct Case {
+    std::string path;
+    std::string files, folders, both;
+  };
+  const std::vector<Case> cases = {
+      {folder.string(), "a.dat<||>b.ini", "NLP", "NLP<||>a.dat<||>b.ini"},
+      {folder.string() + "/", "a.dat<||>b.ini", "NLP", "NLP<||>a.dat<||>b.ini"},
+      {(folder / "b.ini").string(), "", "", ""},  // a plain file lists as empty
+      {config_.userRoot + "/empty", "", "", ""},
+      {config_.userRoot + "/missing", "", "", ""},
+      {"", "", "", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.path);
+    EXPECT_EQ(textOf(methods::kListFiles, {c.path}), c.files);
+    EXPECT_EQ(textOf(methods::kListDirectory, {c.path}), c.folders);
+    EXPECT_EQ(textOf(methods::kListFileAndDirectory, {c.path}), c.both);
+  }
+  EXPECT_TRUE(boolean(methods::kFileExists, {(folder / "NLP").string()}));
+  EXPECT_TRUE(boolean(methods::kFileExists, {(folder / "a.dat").string()}));
+  EXPECT_FALSE(boolean(methods::kFileExists, {config_.userRoot + "/missing"}));
+}
+
+TEST_F(DesktopHostTest, SubFoldersAreCreatedOnlyUnderTheirRoot) {
+  install();
+  EXPECT_TRUE(booleanBound(methods::kCreateSubFolders,
+                           {config_.sharableRoot, std::string("export"), int64_t{0}}));
+  EXPECT_TRUE(fs::is_directory(config_.sharableRoot + "/export"));
+  EXPECT_TRUE(booleanBound(methods::kCreateSubFolders,  // already there
+                           {config_.sharableRoot, std::string("export"), int64_t{0}}));
+  for (const std::string name : {"../escape", "/tmp/escape", "a/../../escape"}) {
+    SCOPED_TRACE(name);
+    EXPECT_FALSE(booleanBound(methods::kCreateSubFolders, {config_.userRoot, name, int64_t{0}}));
+  }
+  EXPECT_FALSE(fs::exists(root_ + "escape"));
+}
+
+TEST_F(DesktopHostTest, ClearingEmptiesTheFolderKeepsItAndFollowsNoLink) {
+  install();
+  const fs::path outside = fs::path(root_) / "outside";
+  writeWhole(outside / "precious.txt", "precious");
+  const fs::path import = fs::path(config_.sharableRoot) / "import";
+  writeWhole(import / "list.xml", "x");
+  writeWhole(import / "sub" / "deep.xml", "y");
+  fs::create_directory_symlink(outside, import / "link");
+
+  EXPECT_TRUE(booleanBound(methods::kClearDirectory, {import.string(), int64_t{0}}));
+  EXPECT_TRUE(fs::is_directory(import));
+  EXPECT_TRUE(fs::is_empty(import));
+  EXPECT_EQ(readWhole(outside / "precious.txt"), "precious");
+
+  EXPECT_FALSE(booleanBound(methods::kClearDirectory, {outside.string(), int64_t{0}}));
+  EXPECT_TRUE(fs::exists(outside / "precious.txt"));
+}
+
+TEST_F(DesktopHostTest, DeletionOutsideTheAppsRootsIsRefused) {
+  install();
+  const fs::path outside = fs::path(root_) / "outside";
+  writeWhole(outside / "precious.txt", "precious");
+  fs::create_directory_symlink(outside, fs::path(config_.userRoot) / "linked");
+  const std::vector<std::string> refused = {
+      outside.string(),
+      config_.userRoot + "/../outside",
+      config_.userRoot + "/linked",
+      config_.userRoot,  // a root itself
+      config_.sharableRoot,
+      "/",
+      "",
+  };
+  for (const auto& path : refused) {
+    SCOPED_TRACE(path);
+    EXPECT_FALSE(boolean(methods::kForceDeleteFullDirectory, {path}));
+    EXPECT_FALSE(booleanBound(methods::kDeleteFile, {path + "/precious.txt"}));
+  }
+  EXPECT_EQ(readWhole(outside / "precious.txt"), "precious");
+  EXPECT_TRUE(fs::is_directory(config_.userRoot));
+
+  const fs::path voice = fs::path(config_.userRoot) / "tts" / "voice" / "150";
+  writeWhole(voice / "NLP" / "data.bin", "old voice");
+  EXPECT_TRUE(boolean(methods::kForceDeleteFullDirectory, {voice.string()}));
+  EXPECT_FALSE(fs::exists(voice));
+  EXPECT_TRUE(fs::is_directory(voice.parent_path()));
+
+  writeWhole(fs::path(config_.temporaryFolder) / "record.3gp", "r");
+  EXPECT_TRUE(booleanBound(methods::kDeleteFile, {config_.temporaryFolder + "/record.3gp"}));
+}
+
+TEST_F(DesktopHostTest, FreeMegabytesAreMeasuredOnTheNearestExistingFolder) {
+  install();
+  int64_t free = asInteger(call(methods::kMegaFreeOnStorage, {config_.userRoot}));
+  EXPECT_GT(free, 0);
+  EXPECT_GT(asInteger(call(methods::kMegaFreeOnStorage, {config_.userRoot + "/not/yet"})), 0);
+}
+
+}  // namespace
+}  // namespace host::desktoptest

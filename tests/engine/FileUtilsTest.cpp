@@ -1,0 +1,109 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "platform/engine/platform/AtomicFile.h"
+#include "platform/engine/platform/FileUtils.h"
+#include "platform/testing/EngineHarness.h"
+
+using namespace stage;
+
+namespace {
+
+class FileUtilsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    root_ = engine_.writablePath() + "res/";
+    files_ = FileUtils::getInstance();
+    savedRoot_ = files_->getResourceRoot();
+    savedPaths_ = files_->getOriginalSearchPaths();
+    files_->setResourceRoot(root_);
+  }
+  void TearDown() override {
+    files_->setResourceRoot(savedRoot_);
+    files_->setSearchPaths(savedPaths_);
+  }
+  void put(const std::string& relative, const std::string& content) {
+    std::filesystem::create_directories(std::filesystem::path(root_ + relative).parent_path());
+    ASSERT_TRUE(files_->writeStringToFile(content, root_ + relative));
+  }
+
+  harness::EngineHarness engine_;
+  FileUtils* files_ = nullptr;
+  std::string root_;
+  std::string savedRoot_;
+  std::vector<std::string> savedPaths_;
+};
+
+TEST_F(FileUtilsTest, SearchPathsAreTriedInOrder) {
+  put("ipadhd/ui/button.png", "hd");
+  put("ipad/ui/button.png", "ipad");
+  put("ui/button.png", "root");
+  put("ipad/only-ipad.txt", "ipad only");
+
+  files_->setSearchPaths({"ipadhd", "ipad", ""});
+  EXPECT_EQ(files_->fullPathForFilename("ui/button.png"), root_ + "ipadhd/ui/button.png");
+  EXPECT_EQ(files_->getStringFromFile("only-ipad.txt"), "ipad only");
+
+  files_->setSearchPaths({"ipad", "ipadhd"});
+  EXPECT_EQ(files_->getStringFromFile("ui/button.png"), "ipad");
+  // The resource root is always searched last.
+  files_->setSearchPaths({"sd"});
+  EXPECT_EQ(files_->getStringFromFile("ui/button.png"), "root");
+}
+
+TEST_F(FileUtilsTest, MissingFileGivesEmptyAnswers) {
+  EXPECT_EQ(files_->fullPathForFilename("nothing/here.png"), "");
+  EXPECT_EQ(files_->fullPathForFilename(""), "");
+  EXPECT_FALSE(files_->isFileExist("nothing/here.png"));
+  EXPECT_EQ(files_->getStringFromFile("nothing/here.png"), "");
+  EXPECT_TRUE(files_->getDataFromFile("nothing/here.png").empty());
+}
+
+TEST_F(FileUtilsTest, AbsolutePathIsUsedUnchanged) {
+  const std::string absolute = engine_.writablePath() + "elsewhere.txt";
+  EXPECT_EQ(files_->fullPathForFilename(absolute), absolute);
+  ASSERT_TRUE(files_->writeStringToFile("x", absolute));
+  EXPECT_TRUE(files_->isFileExist(absolute));
+}
+
+TEST_F(FileUtilsTest, WritablePathEndsWithSlash) {
+  const std::string path = files_->getWritablePath();
+  ASSERT_FALSE(path.empty());
+  EXPECT_EQ(path.back(), '/');
+}
+
+TEST_F(FileUtilsTest, FailedWriteKeepsTheOldFileWhole) {
+  if (::geteuid() == 0) GTEST_SKIP() << "root ignores folder permissions";
+  const std::string dir = engine_.writablePath() + "locked/";
+  ASSERT_TRUE(files_->createDirectory(dir));
+  ASSERT_TRUE(files_->writeStringToFile("old content", dir + "users.xml"));
+  ASSERT_EQ(::chmod(dir.c_str(), 0555), 0);
+
+  EXPECT_FALSE(files_->writeStringToFile("new content", dir + "users.xml"));
+  EXPECT_EQ(files_->getStringFromFile(dir + "users.xml"), "old content");
+  EXPECT_EQ(files_->listFiles(dir), std::vector<std::string>{"users.xml"});
+  ::chmod(dir.c_str(), 0755);
+}
+
+TEST_F(FileUtilsTest, WriteOverAFolderFailsAndLeavesNoTemporaryFile) {
+  // Renaming a file over a non-empty folder fails even for root.
+  const std::string dir = engine_.writablePath() + "target/";
+  ASSERT_TRUE(files_->createDirectory(dir + "inside"));
+  EXPECT_FALSE(writeFileAtomically(engine_.writablePath() + "target", "bytes"));
+  EXPECT_TRUE(files_->isDirectoryExist(dir + "inside"));
+  for (const std::string& name : files_->listFiles(engine_.writablePath())) {
+    EXPECT_EQ(name.find(".tmp-"), std::string::npos) << name;
+  }
+}
+
+TEST_F(FileUtilsTest, ReplacesExistingFile) {
+  const std::string path = engine_.writablePath() + "a.txt";
+  ASSERT_TRUE(files_->writeStringToFile("first, longer text", path));
+  ASSERT_TRUE(files_->writeStringToFile("second", path));
+  EXPECT_EQ(files_->getStringFromFile(path), "second");
+}
+
+}  // namespace

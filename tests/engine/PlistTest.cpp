@@ -1,0 +1,91 @@
+#include <gtest/gtest.h>
+
+#include "platform/engine/platform/FileUtils.h"
+#include "platform/engine/platform/Plist.h"
+#include "platform/testing/EngineHarness.h"
+
+using namespace stage;
+
+namespace {
+
+ValueMap everyKind() {
+  ValueMap inner{{"name", Value("Zoé & <Léo>")}, {"empty", Value("")}};
+  ValueVector list{Value(1), Value(2.5), Value(true), Value("x"), Value(inner)};
+  return ValueMap{
+      {"int", Value(42)},
+      {"negative", Value(-7)},
+      {"real", Value(0.1)},
+      {"whole real", Value(3.0)},
+      {"yes", Value(true)},
+      {"no", Value(false)},
+      {"text", Value("  spaced  ")},
+      {"utf8", Value("日本語 ü ß")},
+      {"entities", Value("a < b && c > d")},
+      {"list", Value(list)},
+      {"map", Value(inner)},
+      {"empty list", Value(ValueVector{})},
+      {"empty map", Value(ValueMap{})},
+  };
+}
+
+TEST(PlistTest, RoundTripKeepsEveryKindAndNesting) {
+  const ValueMap original = everyKind();
+  bool ok = false;
+  const ValueMap back = plist::parseDictionary(plist::serialize(original), &ok);
+  EXPECT_TRUE(ok);
+  EXPECT_EQ(Value(back), Value(original));
+}
+
+TEST(PlistTest, WritesKeysSortedSoFilesAreStable) {
+  const std::string text = plist::serialize(ValueMap{{"b", Value(1)}, {"a", Value(2)}});
+  EXPECT_LT(text.find("<key>a</key>"), text.find("<key>b</key>"));
+  EXPECT_EQ(plist::serialize(plist::parseDictionary(text)), text);
+}
+
+TEST(PlistTest, ReadsHandWrittenFile) {
+  const std::string text = R"(<?xml version="1.0" encoding="UTF-8"?>
+<plist version="1.0"><dict>
+  <key>Title</key><string>Voice &amp; sound</string>
+  <key>Rate</key><real>1.25</real>
+  <key>Count</key><integer>3</integer>
+  <key>On</key><true/>
+  <key>Items</key><array><string>a</string><integer>2</integer></array>
+</dict></plist>)";
+  bool ok = false;
+  const ValueMap map = plist::parseDictionary(text, &ok);
+  ASSERT_TRUE(ok);
+  EXPECT_EQ(map.at("Title").asString(), "Voice & sound");
+  EXPECT_DOUBLE_EQ(map.at("Rate").asDouble(), 1.25);
+  EXPECT_EQ(map.at("Count"), Value(static_cast<int64_t>(3)));
+  EXPECT_EQ(map.at("On"), Value(true));
+  ASSERT_EQ(map.at("Items").asValueVector().size(), 2u);
+}
+
+TEST(PlistTest, BrokenOrMissingFilesReadAsEmptyMap) {
+  harness::EngineHarness engine;
+  const std::string dir = engine.writablePath();
+  const struct {
+    const char* name;
+    const char* content;
+  } cases[] = {
+      {"truncated.plist", "<plist><dict><key>a</key><string>x"},
+      {"not xml.plist", "hello"},
+      {"array at top.plist", "<plist><array><string>x</string></array></plist>"},
+      {"empty.plist", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(FileUtils::getInstance()->writeStringToFile(c.content, dir + c.name));
+    EXPECT_TRUE(FileUtils::getInstance()->getValueMapFromFile(dir + c.name).empty());
+  }
+  EXPECT_TRUE(FileUtils::getInstance()->getValueMapFromFile(dir + "missing.plist").empty());
+}
+
+TEST(PlistTest, FileRoundTripThroughFileUtils) {
+  harness::EngineHarness engine;
+  const std::string path = engine.writablePath() + "settings.plist";
+  ASSERT_TRUE(FileUtils::getInstance()->writeValueMapToFile(everyKind(), path));
+  EXPECT_EQ(Value(FileUtils::getInstance()->getValueMapFromFile(path)), Value(everyKind()));
+}
+
+}  // namespace

@@ -1,0 +1,96 @@
+#include "platform/host/desktop/audio/DesktopAudio.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+
+#include "platform/host/desktop/audio/AudioCodec.h"
+#include "platform/testing/EngineHarness.h"
+
+namespace host {
+namespace {
+
+class DesktopAudioTest : public ::testing::Test {
+ protected:
+  DesktopAudioTest() : output_(AudioOutput::open(AudioOutput::Mode::Manual)) {
+    DesktopAudio::Options options;
+    options.output = output_.get();
+    options.useCaptureDevice = false;
+    options.now = [this]() { return engine_.clock().monotonicSeconds(); };
+    options.temporaryFolder = [this]() { return engine_.writablePath() + "tmp"; };
+    options.onRecordStopped = [this]() { ++recordStops_; };
+    audio_ = std::make_unique<DesktopAudio>(options);
+    std::filesystem::create_directories(engine_.writablePath() + "tmp");
+  }
+
+  std::string writeTone(const std::string& name, double seconds) {
+    std::vector<float> samples(static_cast<size_t>(seconds * 44100));
+    for (size_t i = 0; i < samples.size(); ++i) samples[i] = 0.3f * std::sin(static_cast<float>(i) * 0.05f);
+    const std::string path = engine_.writablePath() + name;
+    EXPECT_TRUE(encode3gpFile(path, samples, 44100));
+    return path;
+  }
+
+  stage::harness::EngineHarness engine_;
+  std::unique_ptr<AudioOutput> output_;
+  std::unique_ptr<DesktopAudio> audio_;
+  int recordStops_ = 0;
+};
+
+TEST_F(DesktopAudioTest, MissingFilesAnswerFalse) {
+  const std::string missing = engine_.writablePath() + "missing.3gp";
+  EXPECT_FALSE(audio_->playSound(missing, 1.f, false, false));
+  EXPECT_FALSE(audio_->playSound(missing, 1.f, false, true));
+  EXPECT_FALSE(audio_->playSound("base/none/such.3gp", 1.f, false, false));
+  EXPECT_FALSE(audio_->playPool(missing, "beep", 1.f, 1.f));
+  EXPECT_FALSE(audio_->loadPoolSound(missing, "beep"));
+  EXPECT_EQ(audio_->durationForFile(missing, false), 0);
+  EXPECT_FALSE(audio_->resumeMusic());  // no track yet
+}
+
+TEST_F(DesktopAudioTest, PlaysFilesAndGivesTheirDuration) {
+  const std::string path = writeTone("chime.3gp", 0.5);
+  EXPECT_NEAR(audio_->durationForFile(path, false), 500, 50);
+  EXPECT_TRUE(audio_->playSound(path, 0.6f, false, false));
+  EXPECT_TRUE(audio_->stopPlayer());
+  EXPECT_FALSE(audio_->stopPlayer());
+  EXPECT_TRUE(audio_->loadPoolSound(path, "chime"));
+  EXPECT_TRUE(audio_->playPool("ignored once loaded", "chime", 0.1f, 1.f));
+}
+
+TEST_F(DesktopAudioTest, MusicPausesResumesAndReplaysTheLastTrack) {
+  const std::string path = writeTone("loop.3gp", 0.2);
+  EXPECT_FALSE(audio_->pauseMusic());
+  EXPECT_TRUE(audio_->playMusic(path, 0.6f));
+  output_->advance(1.0);  // the track loops
+  EXPECT_TRUE(audio_->pauseMusic());
+  EXPECT_TRUE(audio_->resumeMusic());
+  EXPECT_TRUE(audio_->stopMusic());
+  EXPECT_FALSE(audio_->stopMusic());
+  EXPECT_TRUE(audio_->resumeMusic());  // replays the last track
+  EXPECT_TRUE(audio_->stopAllSounds());
+  EXPECT_FALSE(audio_->stopMusic());
+}
+
+TEST_F(DesktopAudioTest, ARecordingWithoutMicrophoneLastsAsLongAsItRan) {
+  EXPECT_FALSE(audio_->stopRecord());  // nothing running
+  EXPECT_EQ(recordStops_, 0);
+  ASSERT_TRUE(audio_->record());
+  EXPECT_FALSE(audio_->record());  // one at a time
+  engine_.clock().advance(1.5);
+  ASSERT_TRUE(audio_->stopRecord());
+  EXPECT_EQ(recordStops_, 1);
+  const std::string path = engine_.writablePath() + "tmp/tmpSound.3gp";
+  EXPECT_EQ(audio_->recordingPath(), path);
+  EXPECT_NEAR(audio_->durationForFile(path, true), 1500, 50);
+}
+
+TEST_F(DesktopAudioTest, AnEmptyRecordingStillReportsItsEnd) {
+  ASSERT_TRUE(audio_->record());
+  EXPECT_FALSE(audio_->stopRecord());  // no time passed: nothing to write
+  EXPECT_EQ(recordStops_, 1);
+}
+
+}  // namespace
+}  // namespace host
