@@ -123,10 +123,10 @@ class Widget : public Node {
   virtual void copyClonedWidgetChildren(Widget* model);
   void copyProperties(Widget* model);
 
-  void pushDownEvent();
-  void moveEvent();
-  void releaseUpEvent();
-  void cancelUpEvent();
+  virtual void pushDownEvent();
+  virtual void moveEvent();
+  virtual void releaseUpEvent();
+  virtual void cancelUpEvent();
   void propagateTouchEvent(TouchEventType event, Touch* touch);
 
   bool touchEnabled_ = false;
