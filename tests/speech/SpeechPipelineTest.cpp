@@ -1,6 +1,9 @@
 #include "SpeechFixture.h"
 
+#include <algorithm>
+
 #include "Speech/VQTTSHelp.h"
+#include "platform/engine/base/Log.h"
 
 namespace speechtest {
 namespace {
@@ -268,6 +271,43 @@ TEST(SpeechHelpTest, NativesAndVoicePaths) {
   EXPECT_TRUE(VQTTSHelp::getPhonics().empty());
   EXPECT_EQ(VQTTSHelp::handleRachelExceptions("i'm"), "I'm");
   EXPECT_EQ(VQTTSHelp::handleHeatherExceptions("cer"), "ser");
+}
+
+}  // namespace
+}  // namespace speechtest
+
+namespace speechtest {
+namespace {
+
+TEST_F(SpeechTest, VoiceConfigurationCheck) {
+  const std::string folder = engine_.writablePath() + "tts/voice/160";
+  struct Case {
+    const char* listing;
+    const char* configuration;
+    bool logged;
+  };
+  const Case cases[] = {
+      {"NLP<||>voice.ini", "user = other.dico\n", true},
+      {"NLP<||>voice.ini", "user = exceptions.userdico\n", false},
+      {"voice.ini", "user = other.dico\n", false},  // no NLP entry: not checked
+      {"", "", false},                               // no voice folder
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.listing);
+    writeFile("tts/voice/160/voice.ini", c.configuration);
+    const std::string listing = c.listing;
+    hostStub_.answer(host::methods::kListFileAndDirectory, [folder, listing](const host::HostArgs& args) {
+      return host::HostValue(host::asText(args.at(0)) == folder ? listing : std::string());
+    });
+    std::vector<std::string> lines;
+    stage::setLogSink([&lines](const std::string& line) { lines.push_back(line); });
+    VQTTSHelp::checkVoiceInitDeclaration();
+    stage::setLogSink({});
+    const bool logged = std::find(lines.begin(), lines.end(),
+                                  "ERROR: no exceptions.userdico declared in voice file ini !!!!! * * * * * * *") !=
+                        lines.end();
+    EXPECT_EQ(logged, c.logged);
+  }
 }
 
 }  // namespace
