@@ -21,6 +21,8 @@ PACKAGES=(
   fonts-sil-andika fonts-ecolier-court fonts-dejavu-core
   # artwork pipeline (SVG to PNG, generated sounds)
   librsvg2-bin ffmpeg python3
+  # desktop opener for exports, e-mail and links
+  xdg-utils
   # tests and benchmarks
   libgtest-dev libgmock-dev googletest libbenchmark-dev
 )

@@ -1,2 +1,49 @@
-// The desktop program.
-int main() { return 0; }
+// The desktop program: the app in an SDL2 window, or offscreen following a
+// run script and writing screenshots (see CommandLine.h and RunScript.h).
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/desktop/CommandLine.h"
+#include "platform/desktop/app/DesktopApp.h"
+#include "platform/desktop/demo/StandInLaunch.h"
+#include "platform/engine/platform/FileUtils.h"
+#include "platform/host/desktop/DesktopHost.h"
+#include "platform/host/desktop/audio/DesktopMedia.h"
+#include "platform/host/registry/Natives.h"
+
+int main(int argc, char** argv) {
+  const desktop::CommandLine line = desktop::parseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+  if (line.help) {
+    std::fputs(desktop::kUsage, stdout);
+    return 0;
+  }
+  if (!line.error.empty()) {
+    std::fprintf(stderr, "talkboard: %s\n%s", line.error.c_str(), desktop::kUsage);
+    return 2;
+  }
+  stage::FileUtils::getInstance()->setResourceRoot(TB_RESOURCES_DIR);
+
+  host::installDesktopHost(host::DesktopHostConfig::fromEnvironment());
+  host::DesktopMedia::Options mediaOptions;
+  if (line.options.headless) {
+    // A scripted run is silent and never opens the microphone.
+    mediaOptions.mode = host::AudioOutput::Mode::Timer;
+    mediaOptions.useMicrophone = false;
+  }
+  auto media = std::make_unique<host::DesktopMedia>(host::HostRegistry::get(), mediaOptions);
+
+  desktop::AppBinding binding;
+  binding.activityStart = [] { host::announceActivityStart(); };
+  binding.activityStop = [] { host::announceActivityStop(); };
+  binding.activityResume = [] { host::announceActivityResume(); };
+  binding.frameSizeChanged = [](int width, int height) {
+    host::callNative(&host::Natives::cppFrameSizeChanged, width, height);
+  };
+
+  desktop::DesktopApp app(line.options, desktop::standInBinding(binding));
+  const int status = app.run();
+  media.reset();
+  return status;
+}

@@ -87,8 +87,8 @@ TEST_F(DesktopHostTest, ZipThenUnzipRoundTripsFilesByBaseName) {
   writeWhole(fs::path(config_.userRoot) / "lists" / "animals.en.xml", std::string(100000, 'a'));
   const std::string zipPath = config_.sharableRoot + "/export/report.zip";
   const std::string paths = (csv / "report.csv").string() + "<||>" +
-                            (csv / "report.html").string() + "<||>" + "<||>" +
-                            config_.userRoot + "/lists/animals.en.xml";
+                            (csv / "report.html").string() + "<||>" + "<||>" + config_.userRoot +
+                            "/lists/animals.en.xml";
 
   ASSERT_TRUE(booleanBound(methods::kZipFilePaths, {paths, zipPath}));
   const std::string target = config_.userRoot + "/unzip";
@@ -116,8 +116,8 @@ TEST_F(DesktopHostTest, ZipOfAMissingFileWritesNoArchive) {
   install();
   writeWhole(fs::path(root_) / "a.txt", "a");
   const std::string zipPath = root_ + "out.zip";
-  EXPECT_FALSE(booleanBound(methods::kZipFilePaths,
-                            {root_ + "a.txt<||>" + root_ + "missing.txt", zipPath}));
+  EXPECT_FALSE(
+      booleanBound(methods::kZipFilePaths, {root_ + "a.txt<||>" + root_ + "missing.txt", zipPath}));
   EXPECT_FALSE(booleanBound(methods::kZipFilePaths, {std::string(""), zipPath}));
   EXPECT_FALSE(fs::exists(zipPath));
   EXPECT_FALSE(booleanBound(methods::kUnzipFilePaths, {root_ + "a.txt", root_ + "x"}));

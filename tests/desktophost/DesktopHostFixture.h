@@ -62,7 +62,8 @@ class DesktopHostTest : public ::testing::Test {
   HostValue call(const HostMethodId& id, HostArgs args) {
     auto answer = HostRegistry::get().call(id, args);
     EXPECT_TRUE(answer.has_value()) << id.methodName;
-    return answer.value_or(HostValue());
+    if (!answer) return HostValue();
+    return std::move(*answer);
   }
   // Activity-bound methods take the activity first.
   HostValue callBound(const HostMethodId& id, HostArgs args) {
@@ -72,7 +73,9 @@ class DesktopHostTest : public ::testing::Test {
     for (auto& value : args) full.push_back(std::move(value));
     return call(id, std::move(full));
   }
-  bool boolean(const HostMethodId& id, HostArgs args) { return asBoolean(call(id, std::move(args))); }
+  bool boolean(const HostMethodId& id, HostArgs args) {
+    return asBoolean(call(id, std::move(args)));
+  }
   bool booleanBound(const HostMethodId& id, HostArgs args) {
     return asBoolean(callBound(id, std::move(args)));
   }

@@ -1,4 +1,7 @@
+#include <chrono>
 #include <cstdlib>
+#include <future>
+#include <thread>
 
 #include "DesktopHostFixture.h"
 #include "platform/host/desktop/DesktopSharing.h"
@@ -10,7 +13,8 @@ TEST_F(DesktopHostTest, AnswersEveryServiceMethodAndRunsItsExtensions) {
   std::vector<std::string> extensionSaw;
   config_.extensions.push_back([&](HostRegistry& registry, const DesktopHostConfig& config) {
     extensionSaw.push_back(config.userRoot);
-    registry.registerMethod(methods::kStopSpeaking, [](const HostArgs&) { return HostValue(true); });
+    registry.registerMethod(methods::kStopSpeaking,
+                            [](const HostArgs&) { return HostValue(true); });
   });
   install();
   for (const auto& id : methods::kServiceMethods) {
@@ -70,7 +74,9 @@ TEST_F(DesktopHostTest, UpperCasingFollowsUnicode) {
   install();
   const std::vector<std::pair<std::string, std::string>> cases = {
       {"welcome", "WELCOME"},
-      {"stra\xC3\x9F" "e", "STRASSE"},
+      {"stra\xC3\x9F"
+       "e",
+       "STRASSE"},
       {"\xC3\xA9t\xC3\xA9 na\xC3\xAFve", "\xC3\x89T\xC3\x89 NA\xC3\x8FVE"},
       {"\xCE\xB1\xCE\xB2", "\xCE\x91\xCE\x92"},  // Greek
       {"i'm 42!", "I'M 42!"},
@@ -94,32 +100,34 @@ TEST_F(DesktopHostTest, ExportCopiesIntoTheExportFolderAndRevealsIt) {
   const std::vector<std::string> reveal = {"xdg-open", exportFolder};
   EXPECT_EQ(opened_, (std::vector<std::vector<std::string>>{reveal, reveal}));
 
-  EXPECT_FALSE(booleanBound(methods::kExportFile, {root_ + "missing.xml", std::string("text/xml")}));
+  EXPECT_FALSE(
+      booleanBound(methods::kExportFile, {root_ + "missing.xml", std::string("text/xml")}));
   EXPECT_EQ(opened_.size(), 2u);
 }
 
 TEST_F(DesktopHostTest, MailAndLinksGoToTheOpenerAsArguments) {
   install();
-  EXPECT_TRUE(booleanBound(methods::kSendAndroidEmail,
-                           {std::string("help@example.org"), std::string(""),
-                            std::string("Hi & bye\nline 2; rm -rf ~")}));
+  EXPECT_TRUE(
+      booleanBound(methods::kSendAndroidEmail, {std::string("help@example.org"), std::string(""),
+                                                std::string("Hi & bye\nline 2; rm -rf ~")}));
   EXPECT_TRUE(booleanBound(methods::kOpenIntentUrl,
                            {std::string("market://details?id=com.kestrova.talkboard")}));
   EXPECT_FALSE(booleanBound(methods::kOpenIntentUrl, {std::string("--help")}));
   EXPECT_FALSE(booleanBound(methods::kOpenIntentUrl, {std::string("")}));
   ASSERT_EQ(opened_.size(), 2u);
-  EXPECT_EQ(opened_[0], (std::vector<std::string>{
-                            "xdg-open", "mailto:help@example.org?body=Hi%20%26%20bye%0Aline%202%3B%20rm%20-rf%20~"}));
-  EXPECT_EQ(opened_[1], (std::vector<std::string>{"xdg-open",
-                                                  "market://details?id=com.kestrova.talkboard"}));
+  EXPECT_EQ(
+      opened_[0],
+      (std::vector<std::string>{
+          "xdg-open", "mailto:help@example.org?body=Hi%20%26%20bye%0Aline%202%3B%20rm%20-rf%20~"}));
+  EXPECT_EQ(opened_[1],
+            (std::vector<std::string>{"xdg-open", "market://details?id=com.kestrova.talkboard"}));
 }
 
 TEST_F(DesktopHostTest, MailWithAFileExportsItThenOpensTheComposer) {
   install();
   writeWhole(fs::path(root_) / "list.xml", "<list/>");
-  EXPECT_TRUE(booleanBound(methods::kSendEmailFile,
-                           {root_ + "list.xml", std::string("text/xml"), std::string("My list"),
-                            std::string("")}));
+  EXPECT_TRUE(booleanBound(methods::kSendEmailFile, {root_ + "list.xml", std::string("text/xml"),
+                                                     std::string("My list"), std::string("")}));
   EXPECT_EQ(readWhole(config_.sharableRoot + "/export/list.xml"), "<list/>");
   ASSERT_EQ(opened_.size(), 2u);
   EXPECT_EQ(opened_[1], (std::vector<std::string>{"xdg-open", "mailto:?subject=My%20list"}));
@@ -144,6 +152,29 @@ TEST_F(DesktopHostTest, ImportCopiesTheConfiguredFileAndCallsTheNativeLater) {
   EXPECT_EQ(imports_[0].second, "Animals.xml");
   EXPECT_EQ(readWhole(importFolder + "/Animals.xml"), "<list/>");
   EXPECT_EQ(readWhole(root_ + "picked/Animals.xml"), "<list/>");
+}
+
+TEST_F(DesktopHostTest, ImportWithAChooserWaitsForItOffTheEngineThread) {
+  writeWhole(fs::path(root_) / "picked" / "Birds.xml", "<birds/>");
+  config_.importFile = root_ + "not-this.xml";  // a chooser, when there is one, wins
+  const std::string picked = root_ + "picked/Birds.xml";
+  std::promise<std::thread::id> chooserThread;
+  config_.chooser = [&] {
+    chooserThread.set_value(std::this_thread::get_id());
+    return picked;
+  };
+  install();
+  const std::string importFolder = config_.sharableRoot + "/import";
+  EXPECT_TRUE(booleanBound(methods::kImportFile, {importFolder}));
+  EXPECT_NE(chooserThread.get_future().get(), std::this_thread::get_id());
+  // The pick is posted once the chooser returns; frames deliver it.
+  for (int frame = 0; frame < 600 && imports_.empty(); ++frame) {
+    engine_.step();
+    if (imports_.empty()) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  ASSERT_EQ(imports_.size(), 1u);
+  EXPECT_EQ(imports_[0].first, importFolder + "/Birds.xml");
+  EXPECT_EQ(readWhole(importFolder + "/Birds.xml"), "<birds/>");
 }
 
 TEST_F(DesktopHostTest, ImportWithNothingToPickAnswersFalseAndNeverCallsTheNative) {
@@ -186,7 +217,8 @@ TEST(DesktopHostConfigTest, SettingsFileThenEnvironment) {
   DesktopHostConfig config;
   ASSERT_TRUE(config.readSettingsFile(folder + "host.conf"));
   EXPECT_TRUE(config.online);
-  EXPECT_EQ(config.refusedPermissions, (std::set<int>{kPermissionRecordAudio, kPermissionWriteFiles}));
+  EXPECT_EQ(config.refusedPermissions,
+            (std::set<int>{kPermissionRecordAudio, kPermissionWriteFiles}));
   EXPECT_EQ(config.importFile, "/data/lists/animals.xml");
   EXPECT_EQ(config.sharableRoot, "/data/shared");
   EXPECT_TRUE(config.externalRoot.empty());

@@ -18,7 +18,8 @@ TEST_F(DesktopHostTest, SpellCheckAcceptsEveryEnglishSpellingAndEchoesTheWordAsS
   install();
   // Decomposed "é" must come back in the very bytes it was sent in.
   const std::string decomposed = "cafe\xCC\x81";
-  for (const std::string& word : std::vector<std::string>{"colour", "color", "Welcome", decomposed, ""}) {
+  for (const std::string& word :
+       std::vector<std::string>{"colour", "color", "Welcome", decomposed, ""}) {
     callBound(methods::kSpellCheck, {word});
   }
   engine_.step();

@@ -1,5 +1,3 @@
-#include "platform/host/registry/HostRegistry.h"
-
 #include <gtest/gtest.h>
 
 #include <set>
@@ -7,6 +5,7 @@
 #include <thread>
 
 #include "platform/host/registry/HostMethods.h"
+#include "platform/host/registry/HostRegistry.h"
 #include "platform/host/registry/Natives.h"
 #include "platform/testing/EngineHarness.h"
 
@@ -62,6 +61,25 @@ TEST_F(HostRegistryTest, NoActivityIsNotTheRegistrysConcern) {
   registry.clear();
   EXPECT_FALSE(registry.hasActivity());
   EXPECT_FALSE(registry.hasMethod(methods::kIsOnline));
+}
+
+TEST_F(HostRegistryTest, TypedCallsGiveTheFallbackForMissingMethodsAndOtherKinds) {
+  auto& registry = HostRegistry::get();
+  EXPECT_TRUE(registry.callBoolean(methods::kHasMicrophone, {Activity{1}}, true));
+  EXPECT_EQ(registry.callInteger(methods::kDurationForFile, {Activity{1}}, 0), 0);
+  EXPECT_EQ(registry.callText(methods::kPackageName, {Activity{1}}), "");
+
+  registry.registerMethod(methods::kHasMicrophone,
+                          [](const HostArgs&) { return HostValue("yes"); });
+  registry.registerMethod(methods::kDurationForFile,
+                          [](const HostArgs&) { return HostValue(int64_t{1250}); });
+  registry.registerMethod(methods::kPackageName, [](const HostArgs&) { return HostValue(); });
+  registry.registerMethod(methods::kIsOnline,
+                          [](const HostArgs&) { return HostValue(int64_t{0}); });
+  EXPECT_TRUE(registry.callBoolean(methods::kHasMicrophone, {Activity{1}}, true));
+  EXPECT_EQ(registry.callInteger(methods::kDurationForFile, {Activity{1}}, 0), 1250);
+  EXPECT_EQ(registry.callText(methods::kPackageName, {Activity{1}}, "none"), "none");
+  EXPECT_FALSE(registry.callBoolean(methods::kIsOnline, {Activity{1}}, true));
 }
 
 TEST_F(HostRegistryTest, MethodMayReplaceItselfWhileRunning) {
@@ -131,7 +149,8 @@ TEST_F(HostRegistryTest, PostedNativeReadsTheTableWhenDelivered) {
 TEST(HostMethodsTest, ServiceMethodKeysAreDistinct) {
   std::set<std::string> keys;
   for (const auto& id : methods::kServiceMethods) {
-    keys.insert(std::string(id.className) + "." + std::string(id.methodName) + std::string(id.signature));
+    keys.insert(std::string(id.className) + "." + std::string(id.methodName) +
+                std::string(id.signature));
     EXPECT_EQ(id.signature.front(), '(');
   }
   EXPECT_EQ(keys.size(), std::size(methods::kServiceMethods));

@@ -1,7 +1,6 @@
-#include "platform/host/testing/RecordingHost.h"
-
 #include <gtest/gtest.h>
 
+#include "platform/host/testing/RecordingHost.h"
 #include "platform/testing/EngineHarness.h"
 
 namespace host::testing {

@@ -1,6 +1,16 @@
 #include "platform/engine/base/Director.h"
 
+#include <climits>
+
+#include "platform/engine/2d/Scene.h"
+#include "platform/engine/2d/SpriteFrameCache.h"
+#include "platform/engine/2d/TransitionScene.h"
+#include "platform/engine/actions/ActionManager.h"
 #include "platform/engine/base/AutoreleasePool.h"
+#include "platform/engine/events/EventDispatcher.h"
+#include "platform/engine/renderer/GLProgram.h"
+#include "platform/engine/renderer/Renderer.h"
+#include "platform/engine/renderer/TextureCache.h"
 
 namespace stage {
 
@@ -9,7 +19,88 @@ Director* Director::getInstance() {
   return instance;
 }
 
-Director::Director() : scheduler_(std::make_unique<Scheduler>()) {}
+Director::Director()
+    : scheduler_(std::make_unique<Scheduler>()),
+      actionManager_(std::make_unique<ActionManager>()),
+      eventDispatcher_(std::make_unique<EventDispatcher>()),
+      renderer_(std::make_unique<Renderer>()) {
+  scheduleActionManager();
+  addPurgeHandler([] { TextureCache::getInstance()->removeAllTextures(); });
+  addPurgeHandler([] { SpriteFrameCache::getInstance()->removeSpriteFrames(); });
+}
+
+Director::~Director() = default;
+
+void Director::scheduleActionManager() {
+  ActionManager* actions = actionManager_.get();
+  scheduler_->scheduleUpdate([actions](float dt) { actions->update(dt); }, actions, INT_MIN, false);
+}
+
+void Director::runWithScene(Scene* scene) {
+  if (!scene) return;
+  if (runningScene_) {
+    replaceScene(scene);
+    return;
+  }
+  scene->retain();
+  setNextScene(scene);
+}
+
+void Director::replaceScene(Scene* scene) {
+  if (!scene) return;
+  if (!runningScene_) {
+    runWithScene(scene);
+    return;
+  }
+  safeAssign(nextScene_, scene);
+}
+
+bool Director::isInTransition() const {
+  return dynamic_cast<TransitionScene*>(runningScene_) != nullptr;
+}
+
+void Director::setNextScene(Scene* incoming) {
+  const bool runningIsTransition = dynamic_cast<TransitionScene*>(runningScene_) != nullptr;
+  const bool newIsTransition = dynamic_cast<TransitionScene*>(incoming) != nullptr;
+  // A transition exits the scene it leaves itself, at its end.
+  if (runningScene_ && !newIsTransition) {
+    runningScene_->onExitTransitionDidStart();
+    runningScene_->onExit();
+    runningScene_->cleanup();
+  }
+  Scene* outgoing = runningScene_;
+  runningScene_ = incoming;  // takes the caller's reference
+  if (outgoing) outgoing->release();
+  // The scene a transition hands over has entered already.
+  if (!runningIsTransition) {
+    incoming->onEnter();
+    incoming->onEnterTransitionDidFinish();
+  }
+}
+
+void Director::transitionDidFinish(Scene* inScene) {
+  if (inScene) safeAssign(transitionHandover_, inScene);
+}
+
+void Director::applyPendingScene() {
+  if (transitionHandover_) {
+    Scene* incoming = transitionHandover_;
+    transitionHandover_ = nullptr;
+    setNextScene(incoming);
+    return;
+  }
+  if (nextScene_ && !isInTransition()) {
+    Scene* incoming = nextScene_;
+    nextScene_ = nullptr;
+    setNextScene(incoming);
+  }
+}
+
+void Director::drawScene() {
+  renderer_->beginFrame();
+  if (runningScene_) runningScene_->visit(renderer_.get(), AffineTransform::IDENTITY, 0);
+  renderer_->endFrame();
+}
 
 void Director::setOpenGLView(GLView* view) { safeAssign(glView_, view); }
 
@@ -42,13 +133,31 @@ void Director::mainLoop(float dt) {
   scheduler_->runFunctionsToBePerformed();
   if (animating_) {
     scheduler_->update(dt);
+    applyPendingScene();
+    drawScene();
     ++totalFrames_;
   }
   AutoreleasePool::getInstance().clear();
 }
 
 void Director::reset() {
+  if (runningScene_) {
+    Scene* scene = runningScene_;
+    runningScene_ = nullptr;
+    scene->onExitTransitionDidStart();
+    scene->onExit();
+    scene->cleanup();
+    scene->release();
+  }
+  safeRelease(nextScene_);
+  safeRelease(transitionHandover_);
+  actionManager_->removeAllActions();
+  eventDispatcher_->removeAllEventListeners();
   scheduler_->unscheduleAll();
+  scheduleActionManager();
+  renderer_ = std::make_unique<Renderer>();
+  purgeCachedData();
+  GLProgramCache::getInstance()->removeAll();
   scheduler_->removeAllFunctionsToBePerformed();
   safeRelease(glView_);
   contentScaleFactor_ = 1.f;

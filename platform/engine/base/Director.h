@@ -5,6 +5,7 @@
 //   3. apply a pending scene replacement,
 //   4. build the draw list of the running scene,
 //   5. drain the autorelease pool.
+// The action manager runs inside step 2, as the scheduler's first update.
 // While the animation is stopped (the app is in the background) a frame only
 // delivers queued calls and drains the pool.
 //
@@ -22,6 +23,11 @@
 #include "platform/engine/base/Types.h"
 
 namespace stage {
+
+class ActionManager;
+class EventDispatcher;
+class Renderer;
+class Scene;
 
 class Director {
  public:
@@ -45,6 +51,27 @@ class Director {
   bool isAnimating() const { return animating_; }
 
   Scheduler* getScheduler() const { return scheduler_.get(); }
+  ActionManager* getActionManager() const { return actionManager_.get(); }
+  EventDispatcher* getEventDispatcher() const { return eventDispatcher_.get(); }
+  // Keeps the draw list of the last frame (see Renderer.h).
+  Renderer* getRenderer() const { return renderer_.get(); }
+
+  // Scenes. The first scene runs at once; a replacement takes effect in the
+  // next frame (step 3), never inside the caller's stack. A replacement
+  // asked while a transition runs waits until it ends. The scene left is
+  // exited and cleaned up.
+  void runWithScene(Scene* scene);
+  void replaceScene(Scene* scene);
+  Scene* getRunningScene() const { return runningScene_; }
+  // The scene waiting to replace the running one, if any.
+  Scene* getNextScene() const { return nextScene_; }
+  // True while a transition scene runs (input is off meanwhile).
+  bool isInTransition() const;
+  // Called by a transition at its end: its incoming scene takes over in the
+  // next frame's step 3.
+  void transitionDidFinish(Scene* inScene);
+  // Builds the draw list of the running scene now (step 4 of a frame).
+  void drawScene();
 
   // Empties the texture and sprite-frame caches (each registers its purge).
   void purgeCachedData();
@@ -58,15 +85,26 @@ class Director {
   unsigned int getTotalFrames() const { return totalFrames_; }
   float getDeltaTime() const { return deltaTime_; }
 
-  // Back to a fresh director: no view, no schedules, no queued calls. Used by
-  // the test harness between tests.
+  // Back to a fresh director: no view, no scene, no schedules, actions,
+  // listeners or queued calls, empty caches. Used by the test harness
+  // between tests.
   void reset();
 
  private:
   Director();
+  ~Director();
+  void setNextScene(Scene* incoming);
+  void applyPendingScene();
+  void scheduleActionManager();
 
   GLView* glView_ = nullptr;
   std::unique_ptr<Scheduler> scheduler_;
+  std::unique_ptr<ActionManager> actionManager_;
+  std::unique_ptr<EventDispatcher> eventDispatcher_;
+  std::unique_ptr<Renderer> renderer_;
+  Scene* runningScene_ = nullptr;
+  Scene* nextScene_ = nullptr;
+  Scene* transitionHandover_ = nullptr;
   std::vector<std::function<void()>> purgeHandlers_;
   float contentScaleFactor_ = 1.f;
   double animationInterval_ = 1.0 / 60.0;

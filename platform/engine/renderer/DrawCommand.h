@@ -14,12 +14,15 @@
 // Command kinds:
 //   QUAD        A textured rectangle. `quad` is the rectangle in node space;
 //               `texture` the picture (null: a plain rectangle of `color`);
-//               `textureRect` the part of the texture in pixels, origin at
-//               the texture's first row (the top of a PNG), y down;
-//               `textureRotated`: the part is stored turned 90 degrees
-//               clockwise in the texture (sprite sheets), so its width in the
-//               texture is textureRect.size.height; `flipX`/`flipY` mirror
-//               the picture inside the quad; `program` an optional shader.
+//               `textureRect` the region of the texture in pixels as stored,
+//               origin at the texture's first row (the top of a PNG), y down;
+//               `textureRotated`: the picture was turned 90 degrees clockwise
+//               to be stored (sprite sheets), so the region is as wide as the
+//               picture is high; the quad's corners then take the region's
+//               corners as: bottom-left <- top-left, bottom-right <-
+//               bottom-left, top-left <- top-right, top-right <- bottom-right.
+//               `flipX`/`flipY` mirror the picture inside the quad (applied
+//               before the rotation rule); `program` an optional shader.
 //               Sprites, 9-slice pieces, colour layers, bitmap-font glyphs,
 //               particles and render-texture sprites are quads.
 //   LABEL       A line-broken system-font text. `label` holds the font file,
@@ -30,10 +33,11 @@
 //               color.a / 255 for opacity).
 //   CUSTOM      `custom` is called when the renderer reaches the command
 //               (the headless renderer only records it).
-//   SCISSOR_ON  Clip what follows to `scissorBox` (design space, already cut
-//               to the enclosing clip, if any).
+//   SCISSOR_ON  Clip what follows to `scissorBox`, in frame pixels as the GL
+//               scissor test takes it (origin at the bottom-left of the frame).
 //   SCISSOR_OFF End of a clipped part: when `scissorBox` has a size, clip to
-//               it again (the enclosing clip), otherwise stop clipping.
+//               it again (the enclosing clip of nested clipping), otherwise
+//               stop clipping.
 //
 // Order: the list is sorted stably by `globalZ` (lower first); within one
 // global z the commands keep the order of the visit (parents before their

@@ -101,9 +101,8 @@ void registerServices(HostRegistry& registry, const std::shared_ptr<DesktopServi
     if (folder.empty()) folder = s.config.sharableRoot + "/import";
     return DesktopSharing::startImport(s.config.chooser, s.config.importFile, folder);
   });
-  on(methods::kZipFilePaths, [](S&, A args) {
-    return ZipArchiver::zip(splitPathList(text(args, 1)), text(args, 2));
-  });
+  on(methods::kZipFilePaths,
+     [](S&, A args) { return ZipArchiver::zip(splitPathList(text(args, 1)), text(args, 2)); });
   on(methods::kUnzipFilePaths, [](S& s, A args) {
     UnzipLimits limits{s.config.maxUnpackedBytes, s.config.maxEntries};
     return ZipArchiver::unzipFlat(text(args, 1), text(args, 2), limits);
@@ -116,10 +115,10 @@ void registerServices(HostRegistry& registry, const std::shared_ptr<DesktopServi
     fs::create_directories(folder, error);
     return s.sharing.reveal(folder.string());
   });
-  on(methods::kCreateSubFolders, [](S&, A args) {
-    return FolderService::createSubFolder(text(args, 1), text(args, 2));
-  });
-  on(methods::kClearDirectory, [](S& s, A args) { return s.folders.clearDirectory(text(args, 1)); });
+  on(methods::kCreateSubFolders,
+     [](S&, A args) { return FolderService::createSubFolder(text(args, 1), text(args, 2)); });
+  on(methods::kClearDirectory,
+     [](S& s, A args) { return s.folders.clearDirectory(text(args, 1)); });
   on(methods::kDeleteFile, [](S& s, A args) { return s.folders.deleteFile(text(args, 1)); });
 
   // Permissions: the answer comes back through the native, a frame later.
@@ -142,12 +141,10 @@ void registerServices(HostRegistry& registry, const std::shared_ptr<DesktopServi
   on(methods::kGetSharablePath, [](S& s, A) { return s.config.sharableRoot; });
 
   // E-mail and links.
-  on(methods::kSendAndroidEmail, [](S& s, A args) {
-    return s.sharing.sendEmail(text(args, 1), text(args, 2), text(args, 3));
-  });
-  on(methods::kSendReports, [](S& s, A args) {
-    return s.sharing.sendEmail(text(args, 1), text(args, 2), text(args, 3));
-  });
+  on(methods::kSendAndroidEmail,
+     [](S& s, A args) { return s.sharing.sendEmail(text(args, 1), text(args, 2), text(args, 3)); });
+  on(methods::kSendReports,
+     [](S& s, A args) { return s.sharing.sendEmail(text(args, 1), text(args, 2), text(args, 3)); });
   on(methods::kOpenIntentUrl, [](S& s, A args) { return s.sharing.openUrl(text(args, 1)); });
   on(methods::kSendEmailFile, [](S& s, A args) {
     return s.sharing.sendEmailWithFile(text(args, 1), text(args, 3), text(args, 4));
@@ -173,9 +170,8 @@ void registerServices(HostRegistry& registry, const std::shared_ptr<DesktopServi
   on(methods::kListDirectory, [](S&, A args) {
     return FolderService::list(text(args, 0), FolderService::Listing::kFolders);
   });
-  on(methods::kListFiles, [](S&, A args) {
-    return FolderService::list(text(args, 0), FolderService::Listing::kFiles);
-  });
+  on(methods::kListFiles,
+     [](S&, A args) { return FolderService::list(text(args, 0), FolderService::Listing::kFiles); });
   on(methods::kListFileAndDirectory, [](S&, A args) {
     return FolderService::list(text(args, 0), FolderService::Listing::kFilesAndFolders);
   });

@@ -40,7 +40,11 @@ using FileChooser = std::function<std::string()>;
 using DesktopHostExtension = std::function<void(HostRegistry&, const DesktopHostConfig&)>;
 
 // Permission numbers shared with the core.
-enum HostPermission : int { kPermissionRecordAudio = 0, kPermissionReadFiles = 1, kPermissionWriteFiles = 2 };
+enum HostPermission : int {
+  kPermissionRecordAudio = 0,
+  kPermissionReadFiles = 1,
+  kPermissionWriteFiles = 2
+};
 
 struct DesktopHostConfig {
   std::string packageName = "com.kestrova.talkboard";
@@ -70,8 +74,8 @@ struct DesktopHostConfig {
   uint64_t maxUnpackedBytes = 256ull * 1024 * 1024;
   uint64_t maxEntries = 10000;
 
-  Opener opener;           // empty: nothing is opened and the call answers false
-  FileChooser chooser;     // empty: the import takes importFile
+  Opener opener;        // empty: nothing is opened and the call answers false
+  FileChooser chooser;  // empty: the import takes importFile
   std::vector<DesktopHostExtension> extensions;
 
   // The real set-up, with the desktop's opener and file chooser.

@@ -17,7 +17,8 @@ std::string percentEncoded(const std::string& text, const std::string& keep) {
   std::string out;
   for (unsigned char c : text) {
     bool plain = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
-                 c == '-' || c == '.' || c == '_' || c == '~' || keep.find(static_cast<char>(c)) != std::string::npos;
+                 c == '-' || c == '.' || c == '_' || c == '~' ||
+                 keep.find(static_cast<char>(c)) != std::string::npos;
     if (plain) {
       out += static_cast<char>(c);
     } else {
@@ -94,7 +95,8 @@ std::string DesktopSharing::mailtoUrl(const std::string& to, const std::string& 
   std::string url = "mailto:" + percentEncoded(to, "@,+");
   std::string query;
   if (!subject.empty()) query += "subject=" + percentEncoded(subject, "");
-  if (!body.empty()) query += (query.empty() ? "" : "&") + std::string("body=") + percentEncoded(body, "");
+  if (!body.empty())
+    query += (query.empty() ? "" : "&") + std::string("body=") + percentEncoded(body, "");
   if (!query.empty()) url += "?" + query;
   return url;
 }

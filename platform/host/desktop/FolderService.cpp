@@ -144,8 +144,8 @@ int64_t FolderService::megabytesFree(const std::string& path) {
   }
   struct statvfs facts {};
   if (probe.empty() || statvfs(probe.c_str(), &facts) != 0) return 0;
-  unsigned long long bytes =
-      static_cast<unsigned long long>(facts.f_bavail) * static_cast<unsigned long long>(facts.f_frsize);
+  unsigned long long bytes = static_cast<unsigned long long>(facts.f_bavail) *
+                             static_cast<unsigned long long>(facts.f_frsize);
   return static_cast<int64_t>(bytes / (1024ull * 1024ull));
 }
 

@@ -1,8 +1,7 @@
 #include "platform/host/desktop/SpellChecker.h"
 
-#include <hunspell.hxx>
-
 #include <filesystem>
+#include <hunspell.hxx>
 
 #include "platform/engine/base/Log.h"
 

@@ -149,8 +149,7 @@ bool ZipArchiver::zip(const std::vector<std::string>& paths, const std::string& 
   // zip_close writes beside the archive and renames it over, so a failed
   // write leaves no half archive.
   if (zip_close(archive.get()) != 0) {
-    stage::log("ZipArchiver: can not write %s: %s", zipPath.c_str(),
-               zip_strerror(archive.get()));
+    stage::log("ZipArchiver: can not write %s: %s", zipPath.c_str(), zip_strerror(archive.get()));
     return false;
   }
   archive.release();

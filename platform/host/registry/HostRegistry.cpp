@@ -29,6 +29,27 @@ std::optional<HostValue> HostRegistry::call(const HostMethodId& id, const HostAr
               args);
 }
 
+bool HostRegistry::callBoolean(const HostMethodId& id, const HostArgs& args, bool fallback) {
+  auto answer = call(id, args);
+  if (!answer) return fallback;
+  return std::holds_alternative<bool>(*answer) || std::holds_alternative<int64_t>(*answer)
+             ? asBoolean(*answer)
+             : fallback;
+}
+
+int64_t HostRegistry::callInteger(const HostMethodId& id, const HostArgs& args, int64_t fallback) {
+  auto answer = call(id, args);
+  if (!answer) return fallback;
+  return asInteger(*answer, fallback);
+}
+
+std::string HostRegistry::callText(const HostMethodId& id, const HostArgs& args,
+                                   const std::string& fallback) {
+  auto answer = call(id, args);
+  if (!answer) return fallback;
+  return asText(*answer, fallback);
+}
+
 void HostRegistry::unregisterMethod(const std::string& className, const std::string& methodName,
                                     const std::string& signature) {
   methods_.erase(Key(className, methodName, signature));

@@ -13,8 +13,7 @@
 // while they hold none, and otherwise pass it as the first argument:
 //
 //   if (!held) return false;
-//   auto answer = HostRegistry::get().call(methods::kIsOnline, {*held});
-//   return answer ? asBoolean(*answer) : false;
+//   return HostRegistry::get().callBoolean(methods::kIsOnline, {*held}, false);
 //
 // activity() is the host's side of that handshake: the activity a host has
 // running, which it announces to the core through cppAndroidActivityStart.
@@ -60,6 +59,12 @@ class HostRegistry {
                  const std::string& signature) const;
   // The method's answer, or nullopt when it is not registered.
   std::optional<HostValue> call(const HostMethodId& id, const HostArgs& args = {});
+  // The answer read as one kind; the fallback when the method is missing or
+  // answers another kind.
+  bool callBoolean(const HostMethodId& id, const HostArgs& args, bool fallback);
+  int64_t callInteger(const HostMethodId& id, const HostArgs& args, int64_t fallback);
+  std::string callText(const HostMethodId& id, const HostArgs& args,
+                       const std::string& fallback = "");
   std::optional<HostValue> call(const std::string& className, const std::string& methodName,
                                 const std::string& signature, const HostArgs& args = {});
 

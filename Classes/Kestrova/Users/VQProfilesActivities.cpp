@@ -1,0 +1,80 @@
+#include "Kestrova/Users/VQProfilesActivities.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "Kestrova/Users/VQProfilesReports.h"
+#include "Kestrova/Users/VQProfilesXMLHelper.h"
+#include "Reports/ActivityResult.h"
+
+namespace {
+bool newerThan(const ActivityResult* a, const ActivityResult* b) { return a->date > b->date; }
+}  // namespace
+
+VQProfilesActivities* VQProfilesActivities::create() {
+  auto* list = new VQProfilesActivities();
+  return stage::finishCreate(list, list->init());
+}
+
+VQProfilesActivities::~VQProfilesActivities() {
+  for (ActivityResult* run : results_) {
+    if (run->activities == this) run->activities = nullptr;
+  }
+}
+
+bool VQProfilesActivities::init() { return true; }
+
+void VQProfilesActivities::addActivityResult(ActivityResult* run) {
+  if (!run) return;
+  run->activities = this;
+  // The list is kept sorted, so the run goes after every run at least as new:
+  // the same order a full sort gives, and runs of equal date keep the order
+  // they came in.
+  const auto& runs = results_.data();
+  const auto at = std::upper_bound(runs.begin(), runs.end(), run, newerThan);
+  results_.insert(static_cast<size_t>(at - runs.begin()), run);
+  removeOldActivitiesIfNeeded();
+}
+
+void VQProfilesActivities::sortByDate() {
+  std::vector<ActivityResult*> runs = results_.data();
+  std::stable_sort(runs.begin(), runs.end(), newerThan);
+  stage::Vector<ActivityResult*> sorted(runs.size());
+  for (ActivityResult* run : runs) sorted.pushBack(run);
+  results_.swap(sorted);
+}
+
+void VQProfilesActivities::removeOldActivitiesIfNeeded() {
+  while (results_.size() > kMaxResults) results_.popBack();
+}
+
+stage::Vector<ActivityResult*> VQProfilesActivities::getResults() const { return results_; }
+
+stage::Vector<ActivityResult*> VQProfilesActivities::getAllActivityResultNamed(
+    const std::string& runName, int max) const {
+  stage::Vector<ActivityResult*> found;
+  for (ActivityResult* run : results_) {
+    if (static_cast<int>(found.size()) >= max) break;
+    if (run->name == runName) found.pushBack(run);
+  }
+  return found;
+}
+
+std::string VQProfilesActivities::getUserName() const {
+  if (!profilesAndReports_) return "undefined";
+  return profilesAndReports_->getUserName(userId_);
+}
+
+std::string VQProfilesActivities::toXML(const std::string& indent) const {
+  std::string text = indent + "<ProfileActivities name=\"" +
+                     VQProfilesXMLHelper::escapeAttribute(name_) + "\" userId=\"" +
+                     VQProfilesXMLHelper::escapeAttribute(userId_) + "\" userName=\"" +
+                     VQProfilesXMLHelper::escapeAttribute(getUserName()) + "\">\n";
+  const std::string childIndent = "\t" + indent;
+  for (const ActivityResult* run : results_) {
+    text += run->toXML(childIndent);
+    text += '\n';
+  }
+  text += indent + "</ProfileActivities>\n\n";
+  return text;
+}

@@ -1,0 +1,145 @@
+#include "Kestrova/Users/VQProfilesXMLHelper.h"
+
+#include <tinyxml2.h>
+
+#include <cinttypes>
+
+#include "Kestrova/Text/FromString.h"
+#include "Kestrova/Text/VQHelp.h"
+#include "Kestrova/Text/VQXMLHelp.h"
+#include "Kestrova/Users/VQProfilesActivities.h"
+#include "Kestrova/Users/VQProfilesHelper.h"
+#include "Reports/ProfilesXMLHelper.h"
+#include "platform/engine/base/Log.h"
+
+namespace {
+
+bool isTrueMarker(const char* value) {
+  if (!value) return false;
+  const std::string text(value);
+  return text == "true" || FromString<int>(text) != 0;
+}
+
+}  // namespace
+
+bool VQProfilesXMLHelper::parsesToDocument(const std::string& text) {
+  tinyxml2::XMLDocument document;
+  return document.Parse(text.data(), text.size()) == tinyxml2::XML_SUCCESS &&
+         document.RootElement() != nullptr;
+}
+
+std::map<std::string, std::string> VQProfilesXMLHelper::loadUsers(const std::string& path) {
+  std::map<std::string, std::string> users;
+  std::string text;
+  if (VQProfilesHelper::fileExists(path)) {
+    text = VQProfilesHelper::readFile(path);
+  } else {
+    stage::log("  > VQProfilesXMLHelper::loadUsers > file does not exist: %s", path.c_str());
+  }
+  tinyxml2::XMLDocument document;
+  if (document.Parse(text.data(), text.size()) != tinyxml2::XML_SUCCESS ||
+      !document.RootElement()) {
+    stage::log(
+        "  > VQProfilesXMLHelper: loadUsers xml parser returned nil, returning empty users list");
+    return users;
+  }
+  for (auto* user : VQXMLHelp::elementsForName(document.RootElement(), "User")) {
+    const char* name = user->Attribute("name");
+    const char* id = user->Attribute("id");
+    if (!name) {
+      stage::log(
+          "  > \n## VQERROR::VQProfilesXMLHelper::loadUsers -->Profiles Parsing: user name not "
+          "found");
+    }
+    if (!id) {
+      stage::log(
+          "  > \n## VQERROR::VQProfilesXMLHelper::loadUsers -->Profiles Parsing: user id not "
+          "found");
+    }
+    // An element without a name or id is still read, under stand-ins that
+    // match neither a real name nor the root id.
+    users.emplace(name ? name : "No Name", id ? id : "-1");
+  }
+  return users;
+}
+
+std::string VQProfilesXMLHelper::getCurrentUser(const std::string& path) {
+  std::string text;
+  if (VQProfilesHelper::fileExists(path)) {
+    text = VQProfilesHelper::readFile(path);
+  } else {
+    stage::log("  VQProfilesXMLHelper::getCurrentUser > file does not exist: %s", path.c_str());
+  }
+  tinyxml2::XMLDocument document;
+  if (document.Parse(text.data(), text.size()) != tinyxml2::XML_SUCCESS ||
+      !document.RootElement()) {
+    createBackup(path);
+    return "";
+  }
+  for (auto* user : VQXMLHelp::elementsForName(document.RootElement(), "User")) {
+    if (isTrueMarker(user->Attribute("currentUser"))) {
+      const char* name = user->Attribute("name");
+      return name ? name : "No Name";
+    }
+  }
+  return "";
+}
+
+bool VQProfilesXMLHelper::createBackup(const std::string& path) {
+  if (!VQProfilesHelper::fileExists(path)) return false;
+  char suffix[32];
+  std::snprintf(suffix, sizeof suffix, ".%" PRId64, static_cast<int64_t>(VQHelp::timeSinceZero()));
+  return VQProfilesHelper::copyFile(path, path + suffix);
+}
+
+VQReportsMap VQProfilesXMLHelper::loadReports(const std::string& path, bool* damaged) {
+  if (damaged) *damaged = false;
+  VQReportsMap reports;
+  const bool exists = VQProfilesHelper::fileExists(path);
+  const std::string text = exists ? VQProfilesHelper::readFile(path) : std::string();
+  tinyxml2::XMLDocument document;
+  if (document.Parse(text.data(), text.size()) != tinyxml2::XML_SUCCESS ||
+      !document.RootElement()) {
+    if (damaged) *damaged = exists;
+    return reports;
+  }
+  for (auto* group : VQXMLHelp::elementsForName(document.RootElement(), "ProfileActivities")) {
+    VQProfilesActivities* list = processProfileActivities(group);
+    if (list) reports[list->getUserId()].pushBack(list);
+  }
+  return reports;
+}
+
+VQProfilesActivities* VQProfilesXMLHelper::processProfileActivities(tinyxml2::XMLElement* element) {
+  VQProfilesActivities* list = VQProfilesActivities::create();
+  if (!list || !element) return list;
+  const char* userId = element->Attribute("userId");
+  if (!userId) stage::log("-!!!!!->ProfileActivities: user id not found");
+  list->setUserId(userId ? userId : "-1");
+  const char* name = element->Attribute("name");
+  if (!name) {
+    stage::log("-!!!!!->ProfileActivities:  name not found for userid %s",
+               list->getUserId().c_str());
+  }
+  list->setName(name ? name : "not found");
+  for (auto* runElement : VQXMLHelp::elementsForName(element, "ActivityResult")) {
+    list->addActivityResult(ProfilesXMLHelper::processActivityResult(runElement));
+  }
+  return list;
+}
+
+std::string VQProfilesXMLHelper::escapeAttribute(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (char c : text) {
+    switch (c) {
+      case '&': out += "&amp;"; break;
+      case '<': out += "&lt;"; break;
+      case '>': out += "&gt;"; break;
+      case '"': out += "&quot;"; break;
+      case '\'': out += "&apos;"; break;
+      default: out += c;
+    }
+  }
+  return out;
+}

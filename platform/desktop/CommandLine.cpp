@@ -1,0 +1,87 @@
+#include "platform/desktop/CommandLine.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+namespace desktop {
+
+const char* const kUsage =
+    "usage: talkboard [--headless] [--script FILE] [--screenshots FOLDER] [--size WIDTHxHEIGHT] [--frames N]\n";
+
+namespace {
+
+bool parseSize(const std::string& text, int* width, int* height) {
+  int w = 0, h = 0;
+  char x = 0;
+  std::istringstream in(text);
+  if (!(in >> w >> x >> h) || (x != 'x' && x != 'X')) return false;
+  std::string rest;
+  if (in >> rest) return false;
+  if (w < 1 || h < 1 || w > 8192 || h > 8192) return false;
+  *width = w;
+  *height = h;
+  return true;
+}
+
+}  // namespace
+
+CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
+  CommandLine line;
+  for (size_t i = 0; i < arguments.size(); ++i) {
+    const std::string& argument = arguments[i];
+    auto value = [&](std::string* out) {
+      if (i + 1 >= arguments.size()) {
+        line.error = argument + " needs a value";
+        return false;
+      }
+      *out = arguments[++i];
+      return true;
+    };
+    std::string text;
+    if (argument == "--headless") {
+      line.options.headless = true;
+    } else if (argument == "--help" || argument == "-h") {
+      line.help = true;
+    } else if (argument == "--script") {
+      if (!value(&line.scriptPath)) break;
+    } else if (argument == "--screenshots") {
+      if (!value(&line.options.screenshotFolder)) break;
+    } else if (argument == "--size") {
+      if (!value(&text)) break;
+      if (!parseSize(text, &line.options.width, &line.options.height)) {
+        line.error = "--size takes WIDTHxHEIGHT, such as 1024x768";
+        break;
+      }
+    } else if (argument == "--frames") {
+      if (!value(&text)) break;
+      char* end = nullptr;
+      const long frames = std::strtol(text.c_str(), &end, 10);
+      if (text.empty() || *end != '\0' || frames < 0 || frames > 1000000) {
+        line.error = "--frames takes a count";
+        break;
+      }
+      line.options.headlessFrames = static_cast<int>(frames);
+    } else {
+      line.error = "unknown argument " + argument;
+      break;
+    }
+  }
+  if (line.error.empty() && !line.scriptPath.empty()) {
+    std::ifstream in(line.scriptPath);
+    if (!in) {
+      line.error = "can not read the script " + line.scriptPath;
+    } else {
+      std::stringstream text;
+      text << in.rdbuf();
+      line.options.script = parseRunScript(text.str());
+      for (const std::string& problem : line.options.script.errors) {
+        line.error += (line.error.empty() ? "" : "\n") + line.scriptPath + " " + problem;
+      }
+    }
+  }
+  return line;
+}
+
+}  // namespace desktop

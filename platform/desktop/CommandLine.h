@@ -1,0 +1,32 @@
+// CommandLine reads the desktop program's arguments:
+//
+//   talkboard [--headless] [--script FILE] [--screenshots FOLDER]
+//             [--size WIDTHxHEIGHT] [--frames N]
+//
+//   --headless     draw offscreen (also chosen by itself when there is no
+//                  display)
+//   --script       follow the steps of a run script (see RunScript.h)
+//   --screenshots  where "screenshot NAME" writes NAME.png (default ".")
+//   --size         the first frame size in pixels (default 1024x768)
+//   --frames       headless without a script: frames to run (default 180)
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/desktop/app/DesktopApp.h"
+
+namespace desktop {
+
+struct CommandLine {
+  DesktopOptions options;
+  std::string scriptPath;
+  std::string error;  // empty when the arguments were understood
+  bool help = false;
+};
+
+CommandLine parseCommandLine(const std::vector<std::string>& arguments);
+
+extern const char* const kUsage;
+
+}  // namespace desktop

@@ -1,0 +1,322 @@
+#include "platform/desktop/app/DesktopApp.h"
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+
+#include "platform/desktop/render/DrawListRenderer.h"
+#include "platform/desktop/render/PixelMapping.h"
+#include "platform/engine/base/Director.h"
+#include "platform/engine/base/GLView.h"
+#include "platform/engine/base/Log.h"
+#include "platform/engine/renderer/DrawCommand.h"
+
+namespace desktop {
+
+namespace {
+
+template <typename F, typename... Args>
+void call(const F& function, Args&&... args) {
+  if (function) function(std::forward<Args>(args)...);
+}
+
+// Longest step a window frame may take, so a stall does not make the
+// animations jump.
+constexpr float kLongestFrame = 0.25f;
+
+// Mouse events SDL makes from touch-screen fingers (SDL_TOUCH_MOUSEID); the
+// fingers themselves are handled, so these are skipped.
+constexpr Uint32 kTouchMouse = static_cast<Uint32>(-1);
+
+}  // namespace
+
+DesktopApp::DesktopApp(DesktopOptions options, AppBinding binding)
+    : options_(std::move(options)), binding_(std::move(binding)) {}
+
+DesktopApp::~DesktopApp() {
+  renderer_.reset();
+}
+
+float DesktopApp::interval() const {
+  const double seconds = stage::Director::getInstance()->getAnimationInterval();
+  return seconds > 0.0 ? static_cast<float>(seconds) : 1.f / 60.f;
+}
+
+bool DesktopApp::start() {
+  if (!options_.script.ok()) {
+    for (const std::string& error : options_.script.errors) stage::log("script %s", error.c_str());
+    return false;
+  }
+  const int width = std::max(options_.width, 1), height = std::max(options_.height, 1);
+  bool opened = false;
+  if (!options_.headless) {
+    opened = surface_.openWindow(options_.title, width, height);
+    if (!opened) stage::log("DesktopApp: no window, running offscreen");
+  }
+  if (!opened && !surface_.openOffscreen(width, height)) return false;
+  renderer_ = std::make_unique<DrawListRenderer>(surface_.renderer());
+
+  // The host's side of the start: the activity runs, the library is loaded
+  // (app-init), the surface is made with the app's attributes, then launch.
+  call(binding_.activityStart);
+  call(binding_.appInit);
+  call(binding_.glContextAttributes);
+  stage::Director* director = stage::Director::getInstance();
+  if (!director->getOpenGLView()) {
+    stage::GLView* view = stage::GLView::createHeadless(options_.title, stage::Size(static_cast<float>(surface_.width()),
+                                                                                    static_cast<float>(surface_.height())));
+    view->setDesignResolutionSize(1024.f, 768.f, stage::ResolutionPolicy::NO_BORDER);
+    director->setOpenGLView(view);
+  }
+  director->getOpenGLView()->setFrameSize(static_cast<float>(surface_.width()), static_cast<float>(surface_.height()));
+  director->getOpenGLView()->setHasSurface(surface_.isWindow());
+  if (binding_.launch && !binding_.launch()) {
+    stage::log("DesktopApp: the app did not launch");
+    return false;
+  }
+  return true;
+}
+
+void DesktopApp::frame(float dt) {
+  stage::Director::getInstance()->mainLoop(dt);
+  if (!inBackground_) draw(false, "");
+}
+
+void DesktopApp::draw(bool screenshot, const std::string& name) {
+  surface_.clear();
+  const stage::GLView* view = stage::Director::getInstance()->getOpenGLView();
+  std::shared_ptr<const stage::DrawList> list = binding_.drawList ? binding_.drawList() : nullptr;
+  if (view && list) {
+    const float frameHeight = static_cast<float>(surface_.height());
+    const PixelMapping mapping =
+        PixelMapping::forView(stage::Size(static_cast<float>(surface_.width()), frameHeight), view->getVisibleOrigin(),
+                              view->getScaleX());
+    renderer_->draw(*list, mapping, frameHeight);
+  }
+  if (screenshot) {
+    const std::string path = options_.screenshotFolder + "/" + name + ".png";
+    if (writePng(surface_.readPixels(), path)) {
+      screenshots_.push_back(path);
+      stage::log("screenshot %s", path.c_str());
+    } else {
+      failed_ = true;
+    }
+  }
+  surface_.present();
+  renderer_->endFrame();
+}
+
+void DesktopApp::runFrames(int count) {
+  for (int i = 0; i < count && !stage::Director::getInstance()->isEnded(); ++i) frame(interval());
+}
+
+void DesktopApp::touch(int id, TouchPhase phase, float pixelX, float pixelY) {
+  const stage::GLView* view = stage::Director::getInstance()->getOpenGLView();
+  if (!view) return;
+  call(binding_.touch, id, phase, view->convertFramePointToDesign(stage::Vec2(pixelX, pixelY)));
+}
+
+void DesktopApp::resized(int width, int height) {
+  if (width < 1 || height < 1) return;
+  stage::GLView* view = stage::Director::getInstance()->getOpenGLView();
+  if (view) view->setFrameSize(static_cast<float>(width), static_cast<float>(height));
+  call(binding_.frameSizeChanged, width, height);
+}
+
+void DesktopApp::goBackground() {
+  if (inBackground_) return;
+  inBackground_ = true;
+  call(binding_.enterBackground);
+  call(binding_.activityStop);
+}
+
+void DesktopApp::goForeground() {
+  if (!inBackground_) return;
+  inBackground_ = false;
+  call(binding_.activityResume);
+  call(binding_.enterForeground);
+}
+
+bool DesktopApp::playStep(const ScriptStep& step) {
+  using Kind = ScriptStep::Kind;
+  stage::Director* director = stage::Director::getInstance();
+  switch (step.kind) {
+    case Kind::Wait:
+      runFrames(static_cast<int>(std::ceil(step.seconds / static_cast<double>(interval()) - 1e-6)));
+      break;
+    case Kind::Frames:
+      runFrames(step.frames);
+      break;
+    case Kind::Down:
+      touch(step.id, TouchPhase::Began, step.x, step.y);
+      runFrames(1);
+      break;
+    case Kind::Move:
+      touch(step.id, TouchPhase::Moved, step.x, step.y);
+      runFrames(1);
+      break;
+    case Kind::Up:
+      touch(step.id, TouchPhase::Ended, step.x, step.y);
+      runFrames(1);
+      break;
+    case Kind::Cancel:
+      touch(step.id, TouchPhase::Cancelled, step.x, step.y);
+      runFrames(1);
+      break;
+    case Kind::Drag: {
+      touch(0, TouchPhase::Began, step.x, step.y);
+      runFrames(1);
+      const int moves = std::max(1, static_cast<int>(std::lround(step.seconds / static_cast<double>(interval()))));
+      for (int i = 1; i <= moves; ++i) {
+        const float t = static_cast<float>(i) / static_cast<float>(moves);
+        touch(0, TouchPhase::Moved, step.x + (step.toX - step.x) * t, step.y + (step.toY - step.y) * t);
+        runFrames(1);
+      }
+      touch(0, TouchPhase::Ended, step.toX, step.toY);
+      runFrames(1);
+      break;
+    }
+    case Kind::Key:
+      call(binding_.backKey);
+      runFrames(1);
+      break;
+    case Kind::Type:
+      call(binding_.insertText, step.text);
+      runFrames(1);
+      break;
+    case Kind::Resize: {
+      const int width = static_cast<int>(step.x), height = static_cast<int>(step.y);
+      if (surface_.isWindow()) {
+        SDL_SetWindowSize(surface_.window(), width, height);
+      } else {
+        renderer_->clear();
+        if (!surface_.resizeOffscreen(width, height)) return false;
+        renderer_ = std::make_unique<DrawListRenderer>(surface_.renderer());
+      }
+      resized(surface_.width(), surface_.height());
+      runFrames(1);
+      break;
+    }
+    case Kind::Background:
+      goBackground();
+      runFrames(1);
+      break;
+    case Kind::Foreground:
+      goForeground();
+      runFrames(1);
+      break;
+    case Kind::Screenshot:
+      draw(true, step.text);
+      break;
+    case Kind::Quit:
+      director->end();
+      break;
+  }
+  return !failed_;
+}
+
+void DesktopApp::handleEvents() {
+  SDL_Event event;
+  stage::Director* director = stage::Director::getInstance();
+  while (SDL_PollEvent(&event)) {
+    switch (event.type) {
+      case SDL_QUIT:
+        director->end();
+        break;
+      case SDL_WINDOWEVENT:
+        if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+          resized(surface_.width(), surface_.height());
+        } else if (event.window.event == SDL_WINDOWEVENT_MINIMIZED) {
+          goBackground();
+        } else if (event.window.event == SDL_WINDOWEVENT_RESTORED) {
+          goForeground();
+        }
+        break;
+      case SDL_MOUSEBUTTONDOWN:
+        if (event.button.which != kTouchMouse && event.button.button == SDL_BUTTON_LEFT) {
+          mouseDown_ = true;
+          touch(FingerIds::kMouse, TouchPhase::Began, static_cast<float>(event.button.x),
+                static_cast<float>(event.button.y));
+        }
+        break;
+      case SDL_MOUSEMOTION:
+        if (event.motion.which != kTouchMouse && mouseDown_) {
+          touch(FingerIds::kMouse, TouchPhase::Moved, static_cast<float>(event.motion.x),
+                static_cast<float>(event.motion.y));
+        }
+        break;
+      case SDL_MOUSEBUTTONUP:
+        if (event.button.which != kTouchMouse && event.button.button == SDL_BUTTON_LEFT && mouseDown_) {
+          mouseDown_ = false;
+          touch(FingerIds::kMouse, TouchPhase::Ended, static_cast<float>(event.button.x),
+                static_cast<float>(event.button.y));
+        }
+        break;
+      case SDL_FINGERDOWN:
+      case SDL_FINGERMOTION:
+      case SDL_FINGERUP: {
+        const float x = event.tfinger.x * static_cast<float>(surface_.width());
+        const float y = event.tfinger.y * static_cast<float>(surface_.height());
+        if (event.type == SDL_FINGERDOWN) {
+          touch(fingers_.press(event.tfinger.fingerId), TouchPhase::Began, x, y);
+        } else if (event.type == SDL_FINGERMOTION) {
+          if (const auto id = fingers_.find(event.tfinger.fingerId)) touch(*id, TouchPhase::Moved, x, y);
+        } else if (const auto id = fingers_.lift(event.tfinger.fingerId)) {
+          touch(*id, TouchPhase::Ended, x, y);
+        }
+        break;
+      }
+      case SDL_KEYDOWN:
+        if (event.key.keysym.sym == SDLK_BACKSPACE) call(binding_.deleteBackward);
+        if (event.key.keysym.sym == SDLK_RETURN || event.key.keysym.sym == SDLK_KP_ENTER) call(binding_.returnKey);
+        break;
+      case SDL_KEYUP:
+        // The back key reaches key-released listeners, as on a phone.
+        if (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK) call(binding_.backKey);
+        break;
+      case SDL_TEXTINPUT:
+        call(binding_.insertText, std::string(event.text.text));
+        break;
+      default:
+        break;
+    }
+  }
+}
+
+int DesktopApp::run() {
+  if (!start()) return 1;
+  stage::Director* director = stage::Director::getInstance();
+  const bool scripted = !options_.script.steps.empty();
+  if (scripted) {
+    runFrames(1);
+    for (const ScriptStep& step : options_.script.steps) {
+      if (director->isEnded()) break;
+      if (surface_.isWindow()) handleEvents();
+      if (!playStep(step)) {
+        stage::log("script line %d failed", step.line);
+        return 1;
+      }
+    }
+  } else if (!surface_.isWindow()) {
+    runFrames(options_.headlessFrames);
+  } else {
+    SDL_StartTextInput();
+    Uint64 last = SDL_GetPerformanceCounter();
+    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    while (!director->isEnded()) {
+      handleEvents();
+      const Uint64 now = SDL_GetPerformanceCounter();
+      const float dt = std::min(static_cast<float>(static_cast<double>(now - last) / frequency), kLongestFrame);
+      last = now;
+      frame(dt);
+      const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / frequency;
+      const double wait = static_cast<double>(interval()) - spent;
+      if (wait > 0.0) SDL_Delay(static_cast<Uint32>(wait * 1000.0));
+    }
+    SDL_StopTextInput();
+  }
+  director->end();
+  return failed_ ? 1 : 0;
+}
+
+}  // namespace desktop

@@ -1,0 +1,80 @@
+// DesktopApp runs the app on the desktop: it opens the surface (a window, or
+// offscreen when asked or when there is no display), starts the app the way
+// a phone's host does (see AppBinding), then runs the frame loop at the
+// director's animation interval (60 frames per second): window events or
+// script steps, one director frame, the draw list drawn.
+//
+//   desktop::DesktopOptions options;
+//   options.headless = true;
+//   options.script = desktop::parseRunScript("tap 512 384\nscreenshot home\n");
+//   options.screenshotFolder = "/tmp/shots";
+//   desktop::DesktopApp app(options, binding);
+//   int status = app.run();     // 0 when every step went well
+//
+// Headless frames advance by exactly one animation interval each, so a
+// scripted run gives the same screenshots every time.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/desktop/app/AppBinding.h"
+#include "platform/desktop/app/DesktopSurface.h"
+#include "platform/desktop/app/FingerIds.h"
+#include "platform/desktop/script/RunScript.h"
+
+namespace desktop {
+
+class DrawListRenderer;
+
+struct DesktopOptions {
+  bool headless = false;  // draw offscreen, never open a window
+  int width = 1024;       // the first frame size in pixels
+  int height = 768;
+  std::string title = "talkboard";
+  RunScript script;       // steps to follow; none: run until closed
+  std::string screenshotFolder = ".";
+  // Headless without a script: how many frames to run before the end.
+  int headlessFrames = 180;
+};
+
+class DesktopApp {
+ public:
+  DesktopApp(DesktopOptions options, AppBinding binding);
+  ~DesktopApp();
+  DesktopApp(const DesktopApp&) = delete;
+  DesktopApp& operator=(const DesktopApp&) = delete;
+
+  // Opens the surface, starts the app, runs until the end; 0 on success,
+  // 1 when the app could not start or a script step failed.
+  int run();
+
+  // The screenshot files written, in order (full paths).
+  const std::vector<std::string>& screenshots() const { return screenshots_; }
+
+ private:
+  bool start();
+  void frame(float dt);
+  void draw(bool screenshot, const std::string& name);
+  bool playStep(const ScriptStep& step);
+  void runFrames(int count);
+  void handleEvents();
+  void touch(int id, TouchPhase phase, float pixelX, float pixelY);
+  void resized(int width, int height);
+  void goBackground();
+  void goForeground();
+  float interval() const;
+
+  DesktopOptions options_;
+  AppBinding binding_;
+  DesktopSurface surface_;
+  std::unique_ptr<DrawListRenderer> renderer_;
+  FingerIds fingers_;
+  std::vector<std::string> screenshots_;
+  bool inBackground_ = false;
+  bool mouseDown_ = false;
+  bool failed_ = false;
+};
+
+}  // namespace desktop

@@ -1,0 +1,113 @@
+#include "platform/desktop/app/DesktopSurface.h"
+
+#include "platform/engine/base/Log.h"
+
+namespace desktop {
+
+DesktopSurface::~DesktopSurface() { close(); }
+
+void DesktopSurface::close() {
+  if (renderer_) SDL_DestroyRenderer(renderer_);
+  renderer_ = nullptr;
+  if (window_) SDL_DestroyWindow(window_);
+  window_ = nullptr;
+  if (offscreen_) SDL_FreeSurface(offscreen_);
+  offscreen_ = nullptr;
+  if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  videoStarted_ = false;
+}
+
+bool DesktopSurface::openWindow(const std::string& title, int width, int height) {
+  close();
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    stage::log("DesktopSurface: no display: %s", SDL_GetError());
+    return false;
+  }
+  videoStarted_ = true;
+  window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                             SDL_WINDOW_RESIZABLE);
+  if (!window_) {
+    stage::log("DesktopSurface: no window: %s", SDL_GetError());
+    close();
+    return false;
+  }
+  renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+  if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  if (!renderer_) {
+    stage::log("DesktopSurface: no renderer: %s", SDL_GetError());
+    close();
+    return false;
+  }
+  return true;
+}
+
+bool DesktopSurface::openOffscreen(int width, int height) {
+  close();
+  return resizeOffscreen(width, height);
+}
+
+bool DesktopSurface::resizeOffscreen(int width, int height) {
+  if (window_) return false;
+  if (renderer_) SDL_DestroyRenderer(renderer_);
+  renderer_ = nullptr;
+  if (offscreen_) SDL_FreeSurface(offscreen_);
+  offscreen_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+  if (!offscreen_) {
+    stage::log("DesktopSurface: no offscreen surface %dx%d: %s", width, height, SDL_GetError());
+    return false;
+  }
+  renderer_ = SDL_CreateSoftwareRenderer(offscreen_);
+  if (!renderer_) {
+    stage::log("DesktopSurface: no software renderer: %s", SDL_GetError());
+    SDL_FreeSurface(offscreen_);
+    offscreen_ = nullptr;
+    return false;
+  }
+  return true;
+}
+
+int DesktopSurface::width() const {
+  int w = 0, h = 0;
+  if (renderer_) SDL_GetRendererOutputSize(renderer_, &w, &h);
+  return w;
+}
+
+int DesktopSurface::height() const {
+  int w = 0, h = 0;
+  if (renderer_) SDL_GetRendererOutputSize(renderer_, &w, &h);
+  return h;
+}
+
+void DesktopSurface::clear() {
+  if (!renderer_) return;
+  SDL_SetRenderTarget(renderer_, nullptr);
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_RenderClear(renderer_);
+}
+
+void DesktopSurface::present() {
+  if (renderer_ && window_) SDL_RenderPresent(renderer_);
+}
+
+RgbaImage DesktopSurface::readPixels() const {
+  if (!renderer_) return {};
+  RgbaImage image(width(), height());
+  if (image.empty()) return {};
+  if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, image.data(), image.pitch()) != 0) {
+    stage::log("DesktopSurface: can not read the frame: %s", SDL_GetError());
+    return {};
+  }
+  // The frame is shown opaque, whatever alpha the drawing left behind.
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      Rgba p = image.pixel(x, y);
+      p.a = 255;
+      image.setPixel(x, y, p);
+    }
+  }
+  return image;
+}
+
+}  // namespace desktop

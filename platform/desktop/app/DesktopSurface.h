@@ -1,0 +1,55 @@
+// DesktopSurface is where frames are drawn: an SDL2 window (resizable, with
+// a hardware renderer when there is one) or, headless, an offscreen surface
+// drawn by SDL's software renderer. Both give the same SDL_Renderer to draw
+// on and can read back the last drawn frame for a screenshot.
+#pragma once
+
+#include <SDL.h>
+
+#include <string>
+
+#include "platform/desktop/image/RgbaImage.h"
+
+namespace desktop {
+
+class DesktopSurface {
+ public:
+  DesktopSurface() = default;
+  ~DesktopSurface();
+  DesktopSurface(const DesktopSurface&) = delete;
+  DesktopSurface& operator=(const DesktopSurface&) = delete;
+
+  // Opens a window; false (logged) when there is no display.
+  bool openWindow(const std::string& title, int width, int height);
+  // Opens an offscreen surface; needs no display.
+  bool openOffscreen(int width, int height);
+
+  bool isWindow() const { return window_ != nullptr; }
+  SDL_Window* window() const { return window_; }
+  SDL_Renderer* renderer() const { return renderer_; }
+
+  // The size of the drawing area in pixels.
+  int width() const;
+  int height() const;
+
+  // Offscreen only: a new size. The SDL renderer is made anew, so every
+  // texture of the old one is gone (the caller drops its caches first).
+  bool resizeOffscreen(int width, int height);
+
+  // Clears to the background colour before a frame is drawn.
+  void clear();
+  // Shows the frame (window) or does nothing (offscreen).
+  void present();
+  // The pixels drawn since the last clear.
+  RgbaImage readPixels() const;
+
+ private:
+  void close();
+
+  SDL_Window* window_ = nullptr;
+  SDL_Surface* offscreen_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  bool videoStarted_ = false;
+};
+
+}  // namespace desktop

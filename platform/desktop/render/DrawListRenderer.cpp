@@ -1,0 +1,291 @@
+#include "platform/desktop/render/DrawListRenderer.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <vector>
+
+#include "platform/engine/base/Director.h"
+#include "platform/engine/base/Log.h"
+
+namespace desktop {
+
+namespace {
+
+using stage::Vec2;
+
+constexpr float kPi = 3.14159265358979f;
+// Rendered textures may hold sprites of other rendered textures; this deep
+// is plenty and stops a texture that (through its content) shows itself.
+constexpr int kMaxRenderDepth = 4;
+
+SDL_Color toSdl(const stage::Color4B& c) { return {c.r, c.g, c.b, c.a}; }
+
+SDL_Color toSdl(const stage::Color4F& c, float opacity) {
+  auto byte = [](float v) { return static_cast<Uint8>(std::clamp(std::lround(v * 255.f), 0L, 255L)); };
+  return {byte(c.r), byte(c.g), byte(c.b), byte(c.a * opacity)};
+}
+
+SDL_Vertex vertex(const Vec2& p, SDL_Color colour, float u = 0.f, float v = 0.f) {
+  return {{p.x, p.y}, colour, {u, v}};
+}
+
+SDL_BlendMode blendFor(stage::BlendMode mode) {
+  return mode == stage::BlendMode::ADDITIVE ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+}
+
+// A filled convex polygon as a fan; DrawNode polygons are convex.
+void fillPolygon(SDL_Renderer* renderer, const std::vector<Vec2>& pixels, SDL_Color colour) {
+  if (pixels.size() < 3 || colour.a == 0) return;
+  std::vector<SDL_Vertex> vertices;
+  vertices.reserve(pixels.size());
+  for (const Vec2& p : pixels) vertices.push_back(vertex(p, colour));
+  std::vector<int> indices;
+  for (size_t i = 1; i + 1 < pixels.size(); ++i) {
+    indices.push_back(0);
+    indices.push_back(static_cast<int>(i));
+    indices.push_back(static_cast<int>(i + 1));
+  }
+  SDL_RenderGeometry(renderer, nullptr, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
+                     static_cast<int>(indices.size()));
+}
+
+void fillDisc(SDL_Renderer* renderer, const Vec2& centre, float radius, SDL_Color colour) {
+  if (radius <= 0.f) return;
+  const int steps = std::clamp(static_cast<int>(radius * 1.5f), 12, 64);
+  std::vector<Vec2> points;
+  for (int i = 0; i < steps; ++i) {
+    const float angle = 2.f * kPi * static_cast<float>(i) / static_cast<float>(steps);
+    points.push_back({centre.x + radius * std::cos(angle), centre.y + radius * std::sin(angle)});
+  }
+  fillPolygon(renderer, points, colour);
+}
+
+// A segment of half width `radius` (pixels) with round ends.
+void fillSegment(SDL_Renderer* renderer, const Vec2& from, const Vec2& to, float radius, SDL_Color colour) {
+  const Vec2 along = to - from;
+  const float length = along.length();
+  radius = std::max(radius, 0.5f);
+  if (length > 0.f) {
+    const Vec2 normal = Vec2(-along.y, along.x) * (radius / length);
+    fillPolygon(renderer, {from + normal, to + normal, to - normal, from - normal}, colour);
+  }
+  fillDisc(renderer, from, radius, colour);
+  fillDisc(renderer, to, radius, colour);
+}
+
+}  // namespace
+
+DrawListRenderer::DrawListRenderer(SDL_Renderer* renderer) : renderer_(renderer), textures_(renderer) {}
+
+void DrawListRenderer::clear() {
+  labels_.clear();
+  textures_.clear();
+}
+
+bool DrawListRenderer::effectColour(stage::GLProgram::Effect effect, SDL_Color* colour) {
+  using Effect = stage::GLProgram::Effect;
+  switch (effect) {
+    case Effect::TINT_RED: *colour = {226, 32, 38, 255}; return true;
+    case Effect::TINT_GREEN: *colour = {30, 178, 72, 255}; return true;
+    case Effect::TINT_YELLOW: *colour = {255, 214, 0, 255}; return true;
+    case Effect::TINT_WHITE: *colour = {255, 255, 255, 255}; return true;
+    case Effect::TINT_BLACK: *colour = {0, 0, 0, 255}; return true;
+    case Effect::NONE:
+    case Effect::GREY: return false;
+  }
+  return false;
+}
+
+SDL_Texture* DrawListRenderer::textureFor(const stage::Texture2D& texture, PictureVariant variant, int depth) {
+  if (!texture.isRendered()) return textures_.fileTexture(texture.getId(), texture.getPath(), variant);
+  bool fresh = false;
+  SDL_Texture* target = textures_.targetTexture(texture.getId(), texture.getContentVersion(), texture.getPixelsWide(),
+                                                texture.getPixelsHigh(), &fresh);
+  if (!target || !fresh) return target;
+  if (depth >= kMaxRenderDepth) return target;
+  SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
+  SDL_Rect previousClip;
+  const SDL_bool clipped = SDL_RenderIsClipEnabled(renderer_);
+  SDL_RenderGetClipRect(renderer_, &previousClip);
+  SDL_SetRenderTarget(renderer_, target);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+  SDL_RenderClear(renderer_);
+  if (const auto& content = texture.getRenderedContent()) {
+    ++depth_;
+    const float scale = stage::Director::getInstance()->getContentScaleFactor();
+    draw(*content, PixelMapping::forRenderedTexture(scale), static_cast<float>(texture.getPixelsHigh()));
+    --depth_;
+  }
+  SDL_SetRenderTarget(renderer_, previous);
+  SDL_RenderSetClipRect(renderer_, clipped ? &previousClip : nullptr);
+  return target;
+}
+
+void DrawListRenderer::draw(const stage::DrawList& list, const PixelMapping& mapping, float frameHeight) {
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  for (const stage::DrawCommand& command : list.commands) {
+    switch (command.kind) {
+      case stage::DrawCommand::Kind::QUAD: drawQuad(command, mapping); break;
+      case stage::DrawCommand::Kind::LABEL: drawLabel(command, mapping); break;
+      case stage::DrawCommand::Kind::PRIMITIVES: drawPrimitives(command, mapping); break;
+      case stage::DrawCommand::Kind::CUSTOM:
+        if (command.custom) command.custom();
+        break;
+      case stage::DrawCommand::Kind::SCISSOR_ON: setScissor(command.scissorBox, frameHeight); break;
+      case stage::DrawCommand::Kind::SCISSOR_OFF:
+        if (command.scissorBox.size.width > 0.f || command.scissorBox.size.height > 0.f) {
+          setScissor(command.scissorBox, frameHeight);
+        } else {
+          SDL_RenderSetClipRect(renderer_, nullptr);
+        }
+        break;
+    }
+  }
+  SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+void DrawListRenderer::setScissor(const stage::Rect& box, float frameHeight) {
+  // Boxes are in frame pixels counted from the bottom-left corner.
+  const int x = static_cast<int>(std::floor(box.origin.x));
+  const int w = static_cast<int>(std::ceil(box.origin.x + box.size.width)) - x;
+  const int top = static_cast<int>(std::floor(frameHeight - (box.origin.y + box.size.height)));
+  const int h = static_cast<int>(std::ceil(frameHeight - box.origin.y)) - top;
+  // An empty clip must hide everything; SDL reads a 0 x 0 rect as "no clip".
+  SDL_Rect rect{x, top, std::max(w, 0), std::max(h, 0)};
+  if (rect.w == 0 || rect.h == 0) rect = {-2, -2, 1, 1};
+  SDL_RenderSetClipRect(renderer_, &rect);
+}
+
+void DrawListRenderer::drawQuad(const stage::DrawCommand& command, const PixelMapping& mapping) {
+  const stage::Rect& q = command.quad;
+  if (command.color.a == 0 || q.size.width == 0.f || q.size.height == 0.f) return;
+  // Corners in node space: bottom-left, bottom-right, top-right, top-left.
+  const std::array<Vec2, 4> corners{Vec2(q.getMinX(), q.getMinY()), Vec2(q.getMaxX(), q.getMinY()),
+                                    Vec2(q.getMaxX(), q.getMaxY()), Vec2(q.getMinX(), q.getMaxY())};
+  std::array<Vec2, 4> pixels;
+  for (size_t i = 0; i < 4; ++i) pixels[i] = mapping.apply(command.transform.apply(corners[i]));
+
+  SDL_Color colour = toSdl(command.color);
+  SDL_Texture* texture = nullptr;
+  std::array<Vec2, 4> uv{};
+  if (command.texture) {
+    const stage::Texture2D& source = *command.texture;
+    PictureVariant variant = PictureVariant::Plain;
+    if (command.program) {
+      SDL_Color effect;
+      if (effectColour(command.program->getEffect(), &effect)) {
+        variant = PictureVariant::Silhouette;
+        colour.r = static_cast<Uint8>(effect.r * colour.r / 255);
+        colour.g = static_cast<Uint8>(effect.g * colour.g / 255);
+        colour.b = static_cast<Uint8>(effect.b * colour.b / 255);
+      } else if (command.program->getEffect() == stage::GLProgram::Effect::GREY) {
+        variant = PictureVariant::Grey;
+      }
+    }
+    texture = textureFor(source, variant, depth_);
+    if (!texture) return;
+    const float tw = static_cast<float>(std::max(source.getPixelsWide(), 1));
+    const float th = static_cast<float>(std::max(source.getPixelsHigh(), 1));
+    const stage::Rect& r = command.textureRect;
+    // Texture corners of the picture's bottom-left, bottom-right, top-right
+    // and top-left, in texture pixels (y down from the first row).
+    std::array<Vec2, 4> texel;
+    if (!command.textureRotated) {
+      texel = {Vec2(r.getMinX(), r.getMaxY()), Vec2(r.getMaxX(), r.getMaxY()), Vec2(r.getMaxX(), r.getMinY()),
+               Vec2(r.getMinX(), r.getMinY())};
+    } else {
+      // Stored turned a quarter clockwise: the picture's top-left is at the
+      // stored part's top-right, its bottom-left at the stored top-left.
+      const float x0 = r.origin.x, y0 = r.origin.y;
+      const float x1 = x0 + r.size.height, y1 = y0 + r.size.width;
+      texel = {Vec2(x0, y0), Vec2(x0, y1), Vec2(x1, y1), Vec2(x1, y0)};
+    }
+    if (command.flipX) {
+      std::swap(texel[0], texel[1]);
+      std::swap(texel[2], texel[3]);
+    }
+    if (command.flipY) {
+      std::swap(texel[0], texel[3]);
+      std::swap(texel[1], texel[2]);
+    }
+    for (size_t i = 0; i < 4; ++i) uv[i] = {texel[i].x / tw, texel[i].y / th};
+    SDL_SetTextureBlendMode(texture, blendFor(command.blend));
+  } else {
+    SDL_SetRenderDrawBlendMode(renderer_, blendFor(command.blend));
+  }
+  std::array<SDL_Vertex, 4> vertices;
+  for (size_t i = 0; i < 4; ++i) vertices[i] = vertex(pixels[i], colour, uv[i].x, uv[i].y);
+  const std::array<int, 6> indices{0, 1, 2, 0, 2, 3};
+  SDL_RenderGeometry(renderer_, texture, vertices.data(), 4, indices.data(), 6);
+}
+
+void DrawListRenderer::drawLabel(const stage::DrawCommand& command, const PixelMapping& mapping) {
+  if (!command.label || command.color.a == 0) return;
+  const stage::TextLayout& layout = *command.label;
+  // Glyphs are drawn at the size they cover on screen, so they stay sharp.
+  const Vec2 xAxis = command.transform.applyToVector(Vec2(1.f, 0.f));
+  const Vec2 yAxis = command.transform.applyToVector(Vec2(0.f, 1.f));
+  const float nodeScale = std::sqrt(std::fabs(xAxis.x * yAxis.y - xAxis.y * yAxis.x));
+  const float pixelsPerPoint = nodeScale * mapping.pixelsPerUnit();
+  if (pixelsPerPoint <= 0.f) return;
+  const float pixelSize = layout.fontSize * pixelsPerPoint;
+  const SDL_Color colour = toSdl(command.color);
+  for (const stage::TextLayout::Line& line : layout.lines) {
+    const LineTexture& drawn = labels_.line(textures_, layout.fontFile, pixelSize, line.text);
+    if (!drawn.texture) continue;
+    // The picture's box in node space: x right, y up from the baseline.
+    const float left = line.pen.x + static_cast<float>(drawn.left) / pixelsPerPoint;
+    const float right = left + static_cast<float>(drawn.width) / pixelsPerPoint;
+    const float top = line.pen.y - static_cast<float>(drawn.top) / pixelsPerPoint;
+    const float bottom = top - static_cast<float>(drawn.height) / pixelsPerPoint;
+    const std::array<Vec2, 4> corners{Vec2(left, bottom), Vec2(right, bottom), Vec2(right, top), Vec2(left, top)};
+    const std::array<Vec2, 4> uv{Vec2(0.f, 1.f), Vec2(1.f, 1.f), Vec2(1.f, 0.f), Vec2(0.f, 0.f)};
+    std::array<SDL_Vertex, 4> vertices;
+    for (size_t i = 0; i < 4; ++i) {
+      vertices[i] = vertex(mapping.apply(command.transform.apply(corners[i])), colour, uv[i].x, uv[i].y);
+    }
+    SDL_SetTextureBlendMode(drawn.texture, blendFor(command.blend));
+    const std::array<int, 6> indices{0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(renderer_, drawn.texture, vertices.data(), 4, indices.data(), 6);
+  }
+}
+
+void DrawListRenderer::drawPrimitives(const stage::DrawCommand& command, const PixelMapping& mapping) {
+  if (!command.primitives) return;
+  const float opacity = static_cast<float>(command.color.a) / 255.f;
+  const Vec2 xAxis = command.transform.applyToVector(Vec2(1.f, 0.f));
+  const float unitPixels = xAxis.length() * mapping.pixelsPerUnit();
+  SDL_SetRenderDrawBlendMode(renderer_, blendFor(command.blend));
+  auto toPixels = [&](const Vec2& p) { return mapping.apply(command.transform.apply(p)); };
+  for (const stage::Primitive& shape : *command.primitives) {
+    switch (shape.kind) {
+      case stage::Primitive::Kind::POLYGON: {
+        std::vector<Vec2> pixels;
+        for (const Vec2& p : shape.points) pixels.push_back(toPixels(p));
+        fillPolygon(renderer_, pixels, toSdl(shape.fillColor, opacity));
+        if (shape.borderWidth > 0.f && shape.borderColor.a > 0.f) {
+          const SDL_Color border = toSdl(shape.borderColor, opacity);
+          for (size_t i = 0; i < pixels.size(); ++i) {
+            fillSegment(renderer_, pixels[i], pixels[(i + 1) % pixels.size()], shape.borderWidth * unitPixels, border);
+          }
+        }
+        break;
+      }
+      case stage::Primitive::Kind::SEGMENT:
+        if (shape.points.size() >= 2) {
+          fillSegment(renderer_, toPixels(shape.points[0]), toPixels(shape.points[1]), shape.radius * unitPixels,
+                      toSdl(shape.fillColor, opacity));
+        }
+        break;
+      case stage::Primitive::Kind::DOT:
+        if (!shape.points.empty()) {
+          fillDisc(renderer_, toPixels(shape.points[0]), shape.radius * unitPixels, toSdl(shape.fillColor, opacity));
+        }
+        break;
+    }
+  }
+}
+
+}  // namespace desktop

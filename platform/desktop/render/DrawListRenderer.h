@@ -1,0 +1,55 @@
+// DrawListRenderer draws the engine's draw list with an SDL renderer:
+// textured quads (tint, opacity, flips, sheet frames stored turned, the
+// recolouring shader effects), label lines, DrawNode primitives, rendered
+// textures, scissor boxes and custom commands, in list order.
+//
+//   desktop::DrawListRenderer renderer(sdlRenderer);
+//   renderer.draw(director->getRenderer()->getDrawList(), mapping, frameHeight);
+//
+// Shader effects: a recolouring effect draws the picture's silhouette in the
+// effect's colour (the letter turned red, green, yellow, white or black); the
+// grey effect draws the picture in grey scale.
+#pragma once
+
+#include <SDL.h>
+
+#include "platform/desktop/render/LabelTextures.h"
+#include "platform/desktop/render/PixelMapping.h"
+#include "platform/desktop/render/TextureStore.h"
+#include "platform/engine/renderer/DrawCommand.h"
+
+namespace desktop {
+
+class DrawListRenderer {
+ public:
+  explicit DrawListRenderer(SDL_Renderer* renderer);
+  DrawListRenderer(const DrawListRenderer&) = delete;
+  DrawListRenderer& operator=(const DrawListRenderer&) = delete;
+
+  // Draws every command of `list` onto the current target. `frameHeight` is
+  // the target's height in pixels (scissor boxes count from its bottom).
+  void draw(const stage::DrawList& list, const PixelMapping& mapping, float frameHeight);
+
+  // Call once a presented frame is done: drops label lines no longer shown.
+  void endFrame() { labels_.endFrame(); }
+
+  // Forgets every texture (before the SDL renderer changes).
+  void clear();
+
+  // The colour a recolouring effect gives a picture; false for none and grey.
+  static bool effectColour(stage::GLProgram::Effect effect, SDL_Color* colour);
+
+ private:
+  void drawQuad(const stage::DrawCommand& command, const PixelMapping& mapping);
+  void drawLabel(const stage::DrawCommand& command, const PixelMapping& mapping);
+  void drawPrimitives(const stage::DrawCommand& command, const PixelMapping& mapping);
+  void setScissor(const stage::Rect& box, float frameHeight);
+  SDL_Texture* textureFor(const stage::Texture2D& texture, PictureVariant variant, int depth);
+
+  SDL_Renderer* renderer_;
+  TextureStore textures_;
+  LabelTextures labels_;
+  int depth_ = 0;  // nesting of rendered textures being drawn
+};
+
+}  // namespace desktop

@@ -1,0 +1,92 @@
+#include "platform/desktop/render/TextureStore.h"
+
+#include <cmath>
+
+#include "platform/engine/base/Log.h"
+
+namespace desktop {
+
+RgbaImage makeVariant(const RgbaImage& source, PictureVariant variant) {
+  if (variant == PictureVariant::Plain) return source;
+  RgbaImage out(source.width(), source.height());
+  for (int y = 0; y < source.height(); ++y) {
+    for (int x = 0; x < source.width(); ++x) {
+      const Rgba p = source.pixel(x, y);
+      if (variant == PictureVariant::Silhouette) {
+        out.setPixel(x, y, {255, 255, 255, p.a});
+      } else {
+        // Rec. 601 luma, as a grey-scale shader computes it.
+        const auto grey = static_cast<uint8_t>(std::lround(0.299 * p.r + 0.587 * p.g + 0.114 * p.b));
+        out.setPixel(x, y, {grey, grey, grey, p.a});
+      }
+    }
+  }
+  return out;
+}
+
+SDL_Texture* TextureStore::upload(const RgbaImage& image) {
+  if (image.empty()) return nullptr;
+  SDL_Texture* texture =
+      SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, image.width(), image.height());
+  if (!texture) {
+    stage::log("TextureStore: %s", SDL_GetError());
+    return nullptr;
+  }
+  SDL_UpdateTexture(texture, nullptr, image.data(), image.pitch());
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+  return texture;
+}
+
+SDL_Texture* TextureStore::fileTexture(uint64_t id, const std::string& path, PictureVariant variant) {
+  const auto key = std::make_pair(id, variant);
+  const auto found = files_.find(key);
+  if (found != files_.end()) return found->second;
+  SDL_Texture* texture = nullptr;
+  const RgbaImage image = readPng(path);
+  if (image.empty()) {
+    stage::log("TextureStore: can not read %s", path.c_str());
+  } else {
+    texture = upload(makeVariant(image, variant));
+  }
+  // A failure is kept too, so a missing file is reported once.
+  files_[key] = texture;
+  return texture;
+}
+
+SDL_Texture* TextureStore::targetTexture(uint64_t id, uint64_t version, int width, int height, bool* fresh) {
+  Target& target = targets_[id];
+  *fresh = false;
+  if (target.texture && (target.width != width || target.height != height)) {
+    SDL_DestroyTexture(target.texture);
+    target.texture = nullptr;
+  }
+  if (!target.texture) {
+    target.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height);
+    if (!target.texture) {
+      stage::log("TextureStore: no render target %dx%d: %s", width, height, SDL_GetError());
+      targets_.erase(id);
+      return nullptr;
+    }
+    SDL_SetTextureBlendMode(target.texture, SDL_BLENDMODE_BLEND);
+    target.width = width;
+    target.height = height;
+    *fresh = true;
+  }
+  if (target.version != version) *fresh = true;
+  target.version = version;
+  return target.texture;
+}
+
+void TextureStore::clear() {
+  for (auto& [key, texture] : files_) {
+    if (texture) SDL_DestroyTexture(texture);
+  }
+  files_.clear();
+  for (auto& [id, target] : targets_) {
+    if (target.texture) SDL_DestroyTexture(target.texture);
+  }
+  targets_.clear();
+}
+
+}  // namespace desktop

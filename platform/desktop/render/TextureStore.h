@@ -1,0 +1,62 @@
+// TextureStore keeps the SDL textures the draw list needs, uploaded once per
+// engine texture (by id) and effect:
+//   - file textures are read from their PNG file;
+//   - the shader effects that recolour a picture get a variant made from the
+//     same pixels: a silhouette (white, the picture's alpha) that the
+//     renderer colours red, green, yellow, white or black, and a grey-scale
+//     copy;
+//   - rendered textures are drawn by the owner of the store (see
+//     DrawListRenderer) into target textures kept here by id and version.
+// Textures belong to one SDL renderer; clear() before the renderer goes.
+#pragma once
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <utility>
+
+#include "platform/desktop/image/RgbaImage.h"
+
+namespace desktop {
+
+enum class PictureVariant { Plain, Silhouette, Grey };
+
+class TextureStore {
+ public:
+  explicit TextureStore(SDL_Renderer* renderer) : renderer_(renderer) {}
+  ~TextureStore() { clear(); }
+  TextureStore(const TextureStore&) = delete;
+  TextureStore& operator=(const TextureStore&) = delete;
+
+  // The texture of a PNG file (engine texture `id`) in a variant; null when
+  // the file can not be read (logged once).
+  SDL_Texture* fileTexture(uint64_t id, const std::string& path, PictureVariant variant);
+
+  // A render-target texture of the given size for rendered texture `id`;
+  // `fresh` tells whether its pixels must be drawn (new or a new version).
+  SDL_Texture* targetTexture(uint64_t id, uint64_t version, int width, int height, bool* fresh);
+
+  // Uploads a picture the caller owns the key of (labels); null on failure.
+  SDL_Texture* upload(const RgbaImage& image);
+
+  void clear();
+
+ private:
+  struct Target {
+    SDL_Texture* texture = nullptr;
+    uint64_t version = 0;
+    int width = 0, height = 0;
+  };
+
+  SDL_Renderer* renderer_;
+  std::map<std::pair<uint64_t, PictureVariant>, SDL_Texture*> files_;
+  std::map<uint64_t, Target> targets_;
+};
+
+// The picture made for a variant: Silhouette keeps only the alpha (colour
+// white), Grey keeps the alpha and the luminance.
+RgbaImage makeVariant(const RgbaImage& source, PictureVariant variant);
+
+}  // namespace desktop

@@ -1,0 +1,324 @@
+// The SDL renderer draws engine draw lists onto an offscreen surface; these
+// tests read the pixels back.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <string>
+
+#include "platform/desktop/app/DesktopSurface.h"
+#include "platform/desktop/image/RgbaImage.h"
+#include "platform/desktop/render/DrawListRenderer.h"
+#include "platform/desktop/render/PixelMapping.h"
+#include "platform/engine/base/AutoreleasePool.h"
+#include "platform/engine/base/Log.h"
+#include "platform/engine/platform/FileUtils.h"
+#include "platform/engine/renderer/DrawCommand.h"
+#include "platform/testing/EngineHarness.h"
+
+namespace {
+
+using desktop::Rgba;
+using stage::AffineTransform;
+using stage::Color4B;
+using stage::DrawCommand;
+using stage::DrawList;
+using stage::Rect;
+
+constexpr int kSize = 100;
+constexpr const char* kAndika = "/usr/share/fonts/truetype/andika/Andika-Regular.ttf";
+
+class DrawListRendererTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(surface_.openOffscreen(kSize, kSize));
+    renderer_ = std::make_unique<desktop::DrawListRenderer>(surface_.renderer());
+    folder_ = engine_.writablePath();
+  }
+  void TearDown() override {
+    renderer_.reset();
+    stage::AutoreleasePool::getInstance().clear();
+  }
+
+  // Draws the list with design point (x, y) at pixel (x, 100 - y).
+  desktop::RgbaImage render(const DrawList& list) {
+    surface_.clear();
+    renderer_->draw(list, desktop::PixelMapping::forView(stage::Size(kSize, kSize), stage::Vec2(0, 0), 1.f),
+                    static_cast<float>(kSize));
+    return surface_.readPixels();
+  }
+
+  // A PNG in the test folder of width x height cells, `cells` row by row
+  // from the top; each cell is 8 x 8 pixels so that filtering leaves the
+  // middle of a cell its own colour.
+  std::string picture(const std::string& name, int width, int height, std::initializer_list<Rgba> cells) {
+    constexpr int kCell = 8;
+    desktop::RgbaImage image(width * kCell, height * kCell);
+    int i = 0;
+    for (const Rgba& p : cells) {
+      for (int y = 0; y < kCell; ++y) {
+        for (int x = 0; x < kCell; ++x) image.setPixel((i % width) * kCell + x, (i / width) * kCell + y, p);
+      }
+      ++i;
+    }
+    const std::string path = folder_ + name;
+    EXPECT_TRUE(desktop::writePng(image, path));
+    return path;
+  }
+
+  static DrawCommand quad(const Rect& rect, stage::Texture2D* texture = nullptr, Color4B colour = Color4B::WHITE) {
+    DrawCommand command;
+    command.kind = DrawCommand::Kind::QUAD;
+    command.quad = rect;
+    command.color = colour;
+    command.texture = texture;
+    if (texture) {
+      command.textureRect = Rect(0, 0, static_cast<float>(texture->getPixelsWide()),
+                                 static_cast<float>(texture->getPixelsHigh()));
+    }
+    return command;
+  }
+
+  stage::harness::EngineHarness engine_{stage::Size(kSize, kSize)};
+  desktop::DesktopSurface surface_;
+  std::unique_ptr<desktop::DrawListRenderer> renderer_;
+  std::string folder_;
+};
+
+// Pixel of a design point (x, y) with y up.
+Rgba at(const desktop::RgbaImage& image, int x, int y) { return image.pixel(x, kSize - 1 - y); }
+
+constexpr Rgba kBlack{0, 0, 0, 255};
+constexpr Rgba kWhite{255, 255, 255, 255};
+constexpr Rgba kBlue{0, 0, 255, 255};
+
+bool near(Rgba a, Rgba b, int tolerance = 3) {
+  return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
+}
+
+TEST_F(DrawListRendererTest, PlainQuadFillsItsRectangleInItsColour) {
+  DrawList list;
+  list.commands.push_back(quad(Rect(10, 10, 30, 20), nullptr, Color4B(200, 40, 10, 255)));
+  const auto image = render(list);
+  EXPECT_TRUE(near(at(image, 25, 20), {200, 40, 10, 255}));
+  EXPECT_TRUE(near(at(image, 5, 20), kBlack));
+  EXPECT_TRUE(near(at(image, 25, 35), kBlack));
+}
+
+TEST_F(DrawListRendererTest, TexturedQuadAppliesTintOpacityAndFlips) {
+  // Left pixel white, right pixel blue.
+  auto* texture = stage::Texture2D::createWithFile(picture("two.png", 2, 1, {kWhite, kBlue}));
+  ASSERT_NE(texture, nullptr);
+  struct Case {
+    const char* name;
+    Color4B colour;
+    bool flipX;
+    Rgba left, right;
+  };
+  const Case cases[] = {
+      {"plain", Color4B::WHITE, false, kWhite, kBlue},
+      {"tinted", Color4B(255, 128, 0, 255), false, {255, 128, 0, 255}, kBlack},
+      {"half opacity", Color4B(255, 255, 255, 128), false, {128, 128, 128, 255}, {0, 0, 128, 255}},
+      {"flipped", Color4B::WHITE, true, kBlue, kWhite},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    DrawList list;
+    DrawCommand command = quad(Rect(0, 0, 80, 40), texture, c.colour);
+    command.flipX = c.flipX;
+    list.commands.push_back(command);
+    const auto image = render(list);
+    EXPECT_TRUE(near(at(image, 10, 20), c.left, 4));
+    EXPECT_TRUE(near(at(image, 70, 20), c.right, 4));
+  }
+}
+
+TEST_F(DrawListRendererTest, TopOfThePictureIsDrawnAtTheTopOfTheQuadUnlessFlipped) {
+  // Top pixel white, bottom pixel blue, as a PNG lists its rows.
+  auto* texture = stage::Texture2D::createWithFile(picture("tall.png", 1, 2, {kWhite, kBlue}));
+  ASSERT_NE(texture, nullptr);
+  for (bool flipY : {false, true}) {
+    SCOPED_TRACE(flipY ? "flipped" : "upright");
+    DrawList list;
+    DrawCommand command = quad(Rect(0, 0, 40, 80), texture);
+    command.flipY = flipY;
+    list.commands.push_back(command);
+    const auto image = render(list);
+    EXPECT_TRUE(near(at(image, 20, 70), flipY ? kBlue : kWhite, 4));
+    EXPECT_TRUE(near(at(image, 20, 10), flipY ? kWhite : kBlue, 4));
+  }
+}
+
+TEST_F(DrawListRendererTest, TransformRotatesAndMovesTheQuad) {
+  // A 60 x 10 bar turned a quarter counter-clockwise about its centre at (50, 50).
+  DrawList list;
+  DrawCommand command = quad(Rect(-30, -5, 60, 10), nullptr, Color4B(0, 200, 0, 255));
+  command.transform = AffineTransform{0.f, 1.f, -1.f, 0.f, 50.f, 50.f};
+  list.commands.push_back(command);
+  const auto image = render(list);
+  EXPECT_TRUE(near(at(image, 50, 75), {0, 200, 0, 255}));
+  EXPECT_TRUE(near(at(image, 75, 50), kBlack));
+}
+
+TEST_F(DrawListRendererTest, ShaderEffectsRecolourOrGreyThePicture) {
+  const std::string shaders = folder_ + "shaders/";
+  stage::FileUtils* files = stage::FileUtils::getInstance();
+  ASSERT_TRUE(files->createDirectory(shaders));
+  for (const char* name : {"shader.vsh", "AllRedShader.fsh", "AllGrayShader.fsh", "AllOriginal.fsh"}) {
+    ASSERT_TRUE(files->writeStringToFile("void main() {}\n", shaders + name));
+  }
+  // A blue letter on a transparent ground.
+  auto* texture = stage::Texture2D::createWithFile(picture("letter.png", 2, 1, {kBlue, {0, 0, 0, 0}}));
+  ASSERT_NE(texture, nullptr);
+  struct Case {
+    const char* fragment;
+    Rgba letter;
+  };
+  const Case cases[] = {
+      {"AllOriginal.fsh", kBlue},
+      {"AllRedShader.fsh", {226, 32, 38, 255}},
+      {"AllGrayShader.fsh", {29, 29, 29, 255}},  // the luminance of pure blue
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.fragment);
+    auto* program = stage::GLProgram::createWithFilenames(shaders + "shader.vsh", shaders + c.fragment);
+    ASSERT_NE(program, nullptr);
+    DrawList list;
+    DrawCommand command = quad(Rect(0, 0, 80, 40), texture);
+    command.program = program;
+    list.commands.push_back(command);
+    const auto image = render(list);
+    EXPECT_TRUE(near(at(image, 10, 20), c.letter, 4));
+    // The transparent half stays transparent: the ground shows through.
+    EXPECT_TRUE(near(at(image, 70, 20), kBlack, 4));
+  }
+}
+
+TEST_F(DrawListRendererTest, ScissorClipsUntilItIsTurnedOff) {
+  DrawList list;
+  DrawCommand on;
+  on.kind = DrawCommand::Kind::SCISSOR_ON;
+  on.scissorBox = Rect(0, 0, 50, 100);  // frame pixels from the bottom-left
+  list.commands.push_back(on);
+  list.commands.push_back(quad(Rect(0, 50, 100, 50), nullptr, Color4B(250, 0, 0, 255)));
+  DrawCommand off;
+  off.kind = DrawCommand::Kind::SCISSOR_OFF;
+  list.commands.push_back(off);
+  list.commands.push_back(quad(Rect(0, 0, 100, 50), nullptr, Color4B(0, 0, 250, 255)));
+  const auto image = render(list);
+  EXPECT_TRUE(near(at(image, 25, 75), {250, 0, 0, 255}));
+  EXPECT_TRUE(near(at(image, 75, 75), kBlack));
+  EXPECT_TRUE(near(at(image, 75, 25), {0, 0, 250, 255}));
+}
+
+TEST_F(DrawListRendererTest, NestedScissorRestoresTheEnclosingBox) {
+  DrawList list;
+  DrawCommand outer;
+  outer.kind = DrawCommand::Kind::SCISSOR_ON;
+  outer.scissorBox = Rect(0, 0, 60, 100);
+  DrawCommand inner = outer;
+  inner.scissorBox = Rect(0, 0, 20, 100);
+  DrawCommand closeInner;
+  closeInner.kind = DrawCommand::Kind::SCISSOR_OFF;
+  closeInner.scissorBox = outer.scissorBox;
+  list.commands = {outer, inner, closeInner, quad(Rect(0, 0, 100, 100), nullptr, Color4B(0, 180, 0, 255))};
+  const auto image = render(list);
+  EXPECT_TRUE(near(at(image, 40, 50), {0, 180, 0, 255}));
+  EXPECT_TRUE(near(at(image, 80, 50), kBlack));
+}
+
+TEST_F(DrawListRendererTest, LabelInksItsLineInItsColourFromThePen) {
+  auto layout = std::make_shared<stage::TextLayout>();
+  layout->fontFile = kAndika;
+  layout->fontSize = 40.f;
+  layout->lines.push_back({"H", stage::Vec2(20, 30), 0.f});
+  DrawCommand command;
+  command.kind = DrawCommand::Kind::LABEL;
+  command.label = layout;
+  command.color = Color4B(255, 200, 0, 255);
+  DrawList list;
+  list.commands.push_back(command);
+  const auto image = render(list);
+  int inked = 0, below = 0, left = 0;
+  for (int y = 0; y < kSize; ++y) {
+    for (int x = 0; x < kSize; ++x) {
+      const Rgba p = at(image, x, y);
+      if (p.r < 128) continue;
+      ++inked;
+      EXPECT_TRUE(near(p, {255, 200, 0, 255}, 140));
+      if (y < 29) ++below;
+      if (x < 19) ++left;
+    }
+  }
+  EXPECT_GT(inked, 100);  // an H of 40 points is no speck
+  EXPECT_EQ(below, 0);    // it stands on its baseline
+  EXPECT_EQ(left, 0);     // and starts at the pen
+}
+
+TEST_F(DrawListRendererTest, PrimitivesDrawDotsSegmentsAndPolygons) {
+  auto shapes = std::make_shared<std::vector<stage::Primitive>>();
+  stage::Primitive dot;
+  dot.kind = stage::Primitive::Kind::DOT;
+  dot.points = {stage::Vec2(20, 80)};
+  dot.radius = 8.f;
+  dot.fillColor = stage::Color4F(0, 1, 0, 1);
+  stage::Primitive segment;
+  segment.kind = stage::Primitive::Kind::SEGMENT;
+  segment.points = {stage::Vec2(10, 50), stage::Vec2(90, 50)};
+  segment.radius = 3.f;
+  segment.fillColor = stage::Color4F(1, 0, 0, 1);
+  stage::Primitive triangle;
+  triangle.kind = stage::Primitive::Kind::POLYGON;
+  triangle.points = {stage::Vec2(60, 5), stage::Vec2(95, 5), stage::Vec2(95, 40)};
+  triangle.fillColor = stage::Color4F(0, 0, 1, 1);
+  *shapes = {dot, segment, triangle};
+  DrawCommand command;
+  command.kind = DrawCommand::Kind::PRIMITIVES;
+  command.primitives = shapes;
+  DrawList list;
+  list.commands.push_back(command);
+  const auto image = render(list);
+  EXPECT_TRUE(near(at(image, 20, 80), {0, 255, 0, 255}));
+  EXPECT_TRUE(near(at(image, 32, 80), kBlack));
+  EXPECT_TRUE(near(at(image, 50, 50), {255, 0, 0, 255}));
+  EXPECT_TRUE(near(at(image, 50, 56), kBlack));
+  EXPECT_TRUE(near(at(image, 90, 10), {0, 0, 255, 255}));
+  EXPECT_TRUE(near(at(image, 65, 35), kBlack));  // the other side of the diagonal
+}
+
+TEST_F(DrawListRendererTest, RenderedTextureShowsItsContentUprightThroughAFlippedSprite) {
+  // Content: its lower half red.
+  auto* texture = stage::Texture2D::createRendered(20, 20);
+  ASSERT_NE(texture, nullptr);
+  auto content = std::make_shared<DrawList>();
+  content->commands.push_back(quad(Rect(0, 0, 20, 10), nullptr, Color4B(255, 0, 0, 255)));
+  texture->setRenderedContent(content);
+  DrawList list;
+  DrawCommand sprite = quad(Rect(0, 0, 80, 80), texture);
+  sprite.flipY = true;  // as the render texture's own sprite is
+  list.commands.push_back(sprite);
+  const auto image = render(list);
+  EXPECT_TRUE(near(at(image, 40, 20), {255, 0, 0, 255}, 4));
+  EXPECT_TRUE(near(at(image, 40, 60), kBlack, 4));
+
+  // New content is drawn again on the next frame.
+  auto blue = std::make_shared<DrawList>();
+  blue->commands.push_back(quad(Rect(0, 0, 20, 20), nullptr, Color4B(0, 0, 255, 255)));
+  texture->setRenderedContent(blue);
+  const auto again = render(list);
+  EXPECT_TRUE(near(at(again, 40, 60), kBlue, 4));
+}
+
+TEST_F(DrawListRendererTest, MissingPictureDrawsNothingAndDoesNotStopTheList) {
+  auto* texture = stage::Texture2D::createWithFile(picture("gone.png", 1, 1, {kWhite}));
+  ASSERT_NE(texture, nullptr);
+  stage::FileUtils::getInstance()->removeFile(folder_ + "gone.png");
+  DrawList list;
+  list.commands.push_back(quad(Rect(0, 0, 50, 50), texture));
+  list.commands.push_back(quad(Rect(50, 50, 50, 50), nullptr, Color4B(0, 250, 0, 255)));
+  const auto image = render(list);
+  EXPECT_TRUE(near(at(image, 25, 25), kBlack));
+  EXPECT_TRUE(near(at(image, 75, 75), {0, 250, 0, 255}));
+}
+
+}  // namespace

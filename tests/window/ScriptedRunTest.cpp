@@ -1,0 +1,142 @@
+// A scripted offscreen run: the script's steps reach the app through the
+// binding in a phone host's order, and screenshots hold the drawn frame.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/desktop/app/DesktopApp.h"
+#include "platform/desktop/image/RgbaImage.h"
+#include "platform/desktop/script/RunScript.h"
+#include "platform/engine/base/Director.h"
+#include "platform/engine/renderer/DrawCommand.h"
+#include "platform/testing/EngineHarness.h"
+
+namespace {
+
+using desktop::TouchPhase;
+
+struct Recorder {
+  std::vector<std::string> calls;
+  std::vector<std::pair<TouchPhase, stage::Vec2>> touches;
+  std::vector<int> touchIds;
+
+  desktop::AppBinding binding() {
+    desktop::AppBinding b;
+    b.activityStart = [this] { calls.push_back("activityStart"); };
+    b.appInit = [this] { calls.push_back("appInit"); };
+    b.glContextAttributes = [this] { calls.push_back("glContextAttributes"); };
+    b.launch = [this] {
+      calls.push_back("launch");
+      return true;
+    };
+    b.enterBackground = [this] { calls.push_back("enterBackground"); };
+    b.activityStop = [this] { calls.push_back("activityStop"); };
+    b.activityResume = [this] { calls.push_back("activityResume"); };
+    b.enterForeground = [this] { calls.push_back("enterForeground"); };
+    b.frameSizeChanged = [this](int w, int h) {
+      calls.push_back("frameSizeChanged " + std::to_string(w) + "x" + std::to_string(h));
+    };
+    b.touch = [this](int id, TouchPhase phase, const stage::Vec2& p) {
+      touchIds.push_back(id);
+      touches.emplace_back(phase, p);
+    };
+    b.backKey = [this] { calls.push_back("back"); };
+    b.insertText = [this](const std::string& text) { calls.push_back("text " + text); };
+    return b;
+  }
+};
+
+class ScriptedRunTest : public ::testing::Test {
+ protected:
+  desktop::DesktopOptions options(const std::string& script) {
+    desktop::DesktopOptions o;
+    o.headless = true;
+    o.script = desktop::parseRunScript(script);
+    o.screenshotFolder = engine_.writablePath() + "shots";
+    return o;
+  }
+
+  stage::harness::EngineHarness engine_;
+};
+
+TEST_F(ScriptedRunTest, StartsLikeAPhoneHostThenFollowsTheSteps) {
+  Recorder recorder;
+  desktop::DesktopApp app(options("background\nforeground\nkey back\ntype Ann 2\nresize 2048 1536\n"),
+                          recorder.binding());
+  EXPECT_EQ(app.run(), 0);
+  const std::vector<std::string> expected{
+      "activityStart", "appInit", "glContextAttributes", "launch", "enterBackground", "activityStop",
+      "activityResume", "enterForeground", "back", "text Ann 2", "frameSizeChanged 2048x1536"};
+  EXPECT_EQ(recorder.calls, expected);
+  EXPECT_EQ(stage::Director::getInstance()->getOpenGLView()->getFrameSize(), stage::Size(2048, 1536));
+}
+
+TEST_F(ScriptedRunTest, TouchesArriveInDesignCoordinatesWhateverTheFrameSize) {
+  Recorder recorder;
+  // At 1024 x 768 a pixel is a design unit (y flipped); at 2048 x 1536 two
+  // pixels are one.
+  desktop::DesktopApp app(options("tap 100 68\nresize 2048 1536\ndrag 200 136 600 136 0.1\n"), recorder.binding());
+  ASSERT_EQ(app.run(), 0);
+  ASSERT_GE(recorder.touches.size(), 5u);
+  EXPECT_EQ(recorder.touches[0].first, TouchPhase::Began);
+  EXPECT_TRUE(recorder.touches[0].second.fuzzyEquals(stage::Vec2(100, 700), 0.01f));
+  EXPECT_EQ(recorder.touches[1].first, TouchPhase::Ended);
+  EXPECT_EQ(recorder.touches[2].first, TouchPhase::Began);
+  EXPECT_TRUE(recorder.touches[2].second.fuzzyEquals(stage::Vec2(100, 700), 0.01f));
+  EXPECT_EQ(recorder.touches.back().first, TouchPhase::Ended);
+  EXPECT_TRUE(recorder.touches.back().second.fuzzyEquals(stage::Vec2(300, 700), 0.01f));
+  for (size_t i = 3; i + 1 < recorder.touches.size(); ++i) EXPECT_EQ(recorder.touches[i].first, TouchPhase::Moved);
+  // One finger from began to ended.
+  for (int id : recorder.touchIds) EXPECT_EQ(id, 0);
+}
+
+TEST_F(ScriptedRunTest, ScreenshotHoldsTheDrawnFrame) {
+  Recorder recorder;
+  desktop::AppBinding binding = recorder.binding();
+  // The lower-left quarter of the design in orange.
+  auto list = std::make_shared<stage::DrawList>();
+  stage::DrawCommand quad;
+  quad.quad = stage::Rect(0, 0, 512, 384);
+  quad.color = stage::Color4B(255, 140, 0, 255);
+  list->commands.push_back(quad);
+  binding.drawList = [list] { return list; };
+  desktop::DesktopApp app(options("wait 0.1\nscreenshot first\nresize 480 360\nscreenshot small\n"), binding);
+  ASSERT_EQ(app.run(), 0);
+  ASSERT_EQ(app.screenshots().size(), 2u);
+  const desktop::RgbaImage first = desktop::readPng(app.screenshots()[0]);
+  ASSERT_EQ(first.width(), 1024);
+  ASSERT_EQ(first.height(), 768);
+  EXPECT_EQ(first.pixel(100, 700), (desktop::Rgba{255, 140, 0, 255}));
+  EXPECT_EQ(first.pixel(900, 100), (desktop::Rgba{0, 0, 0, 255}));
+  const desktop::RgbaImage small = desktop::readPng(app.screenshots()[1]);
+  ASSERT_EQ(small.width(), 480);
+  ASSERT_EQ(small.height(), 360);
+  EXPECT_EQ(small.pixel(50, 330), (desktop::Rgba{255, 140, 0, 255}));
+  EXPECT_EQ(small.pixel(430, 30), (desktop::Rgba{0, 0, 0, 255}));
+}
+
+TEST_F(ScriptedRunTest, ScriptWithErrorsIsNotRun) {
+  Recorder recorder;
+  desktop::DesktopApp app(options("tap 1 2\nsqueeze 3\n"), recorder.binding());
+  EXPECT_EQ(app.run(), 1);
+  EXPECT_TRUE(recorder.calls.empty());
+}
+
+TEST_F(ScriptedRunTest, QuitEndsTheRunBeforeTheRemainingSteps) {
+  Recorder recorder;
+  desktop::DesktopApp app(options("quit\nkey back\n"), recorder.binding());
+  EXPECT_EQ(app.run(), 0);
+  EXPECT_EQ(std::count(recorder.calls.begin(), recorder.calls.end(), "back"), 0);
+}
+
+TEST_F(ScriptedRunTest, AppThatDoesNotLaunchEndsTheRunWithAFailure) {
+  Recorder recorder;
+  desktop::AppBinding binding = recorder.binding();
+  binding.launch = [] { return false; };
+  desktop::DesktopApp app(options("key back\n"), binding);
+  EXPECT_EQ(app.run(), 1);
+}
+
+}  // namespace
