@@ -4,10 +4,13 @@
 
 #include <string>
 
+#include "Kestrova/Device/VQDevice.h"
 #include "platform/desktop/app/DesktopApp.h"
 #include "platform/desktop/demo/DemoScene.h"
 #include "platform/desktop/demo/StandInLaunch.h"
 #include "platform/desktop/image/RgbaImage.h"
+#include "platform/engine/base/Director.h"
+#include "platform/engine/base/GLView.h"
 #include "platform/engine/platform/FileUtils.h"
 #include "platform/testing/EngineHarness.h"
 
@@ -19,7 +22,9 @@ class DemoRunTest : public ::testing::Test {
  protected:
   void SetUp() override { stage::FileUtils::getInstance()->setResourceRoot(TB_RESOURCES_DIR); }
 
+  // One program run: a fresh director, as a new process has.
   desktop::RgbaImage run(const std::string& script, int width = 1024, int height = 768) {
+    stage::Director::getInstance()->reset();
     desktop::DesktopOptions options;
     options.headless = true;
     options.width = width;
@@ -78,6 +83,41 @@ TEST_F(DemoRunTest, LargerFrameShowsTheSameSceneScaled) {
                               1536 - static_cast<int>(desktop::DemoScene::kSunY * 2));
   EXPECT_GT(sun.r, 240);
   EXPECT_LT(sun.b, 140);
+}
+
+TEST_F(DemoRunTest, FrameSizeChoosesTheResolutionFolderOfThePictures) {
+  struct Case {
+    const char* script;
+    int width, height;
+    const char* folder;
+    float contentScale;
+  };
+  const Case cases[] = {
+      {"screenshot shot\n", 2048, 1536, "ipadhd", 2.f},
+      {"screenshot shot\n", 1024, 768, "ipad", 1.f},
+      {"screenshot shot\n", 480, 320, "sd", 0.46875f},
+      // A resize sets the screen up again for the new size.
+      {"resize 2048 1536\nscreenshot shot\n", 1024, 768, "ipadhd", 2.f},
+      {"resize 480 320\nscreenshot shot\n", 2048, 1536, "sd", 0.46875f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.script) + " from " + std::to_string(c.width) + "x" + std::to_string(c.height));
+    const desktop::RgbaImage shot = run(c.script, c.width, c.height);
+    ASSERT_FALSE(shot.empty());
+    EXPECT_EQ(VQDevice::getInstance()->getResolutionFolder(), c.folder);
+    EXPECT_FLOAT_EQ(stage::Director::getInstance()->getContentScaleFactor(), c.contentScale);
+    const std::string sun = stage::FileUtils::getInstance()->fullPathForFilename("demo/sun.png");
+    EXPECT_NE(sun.find(std::string("/res/") + c.folder + "/"), std::string::npos) << sun;
+    // The sun keeps its place in the design, whatever the folder.
+    const stage::GLView* view = stage::Director::getInstance()->getOpenGLView();
+    const float scale = view->getScaleX();
+    const stage::Vec2 origin = view->getVisibleOrigin();
+    const int x = static_cast<int>((desktop::DemoScene::kSunX - origin.x) * scale);
+    const int y = shot.height() - 1 - static_cast<int>((desktop::DemoScene::kSunY - origin.y) * scale);
+    const Rgba face = shot.pixel(x, y);
+    EXPECT_GT(face.r, 240);
+    EXPECT_LT(face.b, 140);
+  }
 }
 
 }  // namespace
