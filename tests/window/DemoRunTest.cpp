@@ -74,6 +74,42 @@ TEST_F(DemoRunTest, ScreenshotShowsLayersSpriteAndTiles) {
   EXPECT_TRUE(ink);
 }
 
+TEST_F(DemoRunTest, LabelIsInkedInsideTheBoxTheEngineMeasured) {
+  const desktop::RgbaImage shot = run("screenshot title\n");
+  ASSERT_FALSE(shot.empty());
+  const stage::Node* title = stage::Director::getInstance()->getRunningScene()->getChildByName("title");
+  ASSERT_NE(title, nullptr);
+  const stage::Rect box = title->getBoundingBox();
+  ASSERT_GT(box.size.width, 100.f);
+  // Dark ink on the sky, in the band of the title (clear of the sun above
+  // and the tiles below).
+  int left = 1024, right = -1, top = -1, bottom = 768, inked = 0;
+  for (int y = static_cast<int>(desktop::DemoScene::kTitleY) - 60; y < desktop::DemoScene::kTitleY + 60; ++y) {
+    for (int x = 0; x < 1024; ++x) {
+      const Rgba p = design(shot, static_cast<float>(x), static_cast<float>(y));
+      if (p.r + p.g + p.b > 3 * 110) continue;
+      ++inked;
+      // Fully inked pixels are the label's colour.
+      if (p.r + p.g + p.b < 3 * 60) {
+        EXPECT_TRUE(near(p, {34, 46, 86, 255}, 12)) << x << "," << y;
+      }
+      left = std::min(left, x);
+      right = std::max(right, x);
+      top = std::max(top, y);
+      bottom = std::min(bottom, y);
+    }
+  }
+  ASSERT_GE(right, left);
+  // The glyphs stand where the engine measured them: inside its box (a pixel
+  // of rounding aside) and filling most of its width.
+  EXPECT_GE(left, box.getMinX() - 2);
+  EXPECT_LE(right, box.getMaxX() + 2);
+  EXPECT_GT(right - left, 0.9f * box.size.width);
+  EXPECT_GE(bottom, box.getMinY() - 2);
+  EXPECT_LE(top, box.getMaxY() + 2);
+  EXPECT_GT(inked, 1000);
+}
+
 TEST_F(DemoRunTest, LargerFrameShowsTheSameSceneScaled) {
   const desktop::RgbaImage shot = run("screenshot big\n", 2048, 1536);
   ASSERT_EQ(shot.width(), 2048);
