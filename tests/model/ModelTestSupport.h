@@ -9,13 +9,13 @@
 
 #include "Model/ModelListener.h"
 #include "platform/engine/base/Log.h"
-#include "platform/engine/base/Ref.h"
+#include "platform/engine/2d/Node.h"
 #include "platform/engine/platform/FileUtils.h"
 #include "platform/testing/EngineHarness.h"
 
 namespace modeltest {
 
-class EventRecorder : public stage::Ref, public ModelListener {
+class EventRecorder : public stage::Node, public ModelListener {
  public:
   static EventRecorder* create() {
     auto* node = new EventRecorder();
@@ -27,7 +27,7 @@ class EventRecorder : public stage::Ref, public ModelListener {
 };
 
 // A node that is not a ModelListener (as the loading screen is not).
-class PlainNode : public stage::Ref {
+class PlainNode : public stage::Node {
  public:
   static PlainNode* create() {
     auto* node = new PlainNode();

@@ -16,6 +16,21 @@ FT_Face asFace(void* face) { return static_cast<FT_Face>(face); }
 
 constexpr float kFixed26 = 64.f;
 
+// Unhinted outlines and advances, with kerning: the engine measures labels
+// this way, so drawn glyphs land where the layout put them.
+constexpr FT_Int32 kMeasureFlags = FT_LOAD_NO_BITMAP | FT_LOAD_NO_HINTING;
+constexpr FT_Int32 kDrawFlags = FT_LOAD_NO_BITMAP | FT_LOAD_NO_HINTING | FT_LOAD_RENDER;
+
+float kerning(FT_Face face, char32_t left, char32_t right) {
+  if (!FT_HAS_KERNING(face) || left == 0) return 0.f;
+  FT_Vector delta{};
+  if (FT_Get_Kerning(face, FT_Get_Char_Index(face, left), FT_Get_Char_Index(face, right), FT_KERNING_UNFITTED,
+                     &delta) != 0) {
+    return 0.f;
+  }
+  return static_cast<float>(delta.x) / kFixed26;
+}
+
 }  // namespace
 
 std::vector<char32_t> decodeUtf8(std::string_view utf8) {
@@ -111,8 +126,11 @@ float FontFace::measure(std::string_view utf8) const {
   if (!face_) return 0.f;
   FT_Face face = asFace(face_);
   float width = 0.f;
+  char32_t previous = 0;
   for (char32_t cp : decodeUtf8(utf8)) {
-    if (FT_Load_Char(face, cp, FT_LOAD_DEFAULT) != 0) continue;
+    width += kerning(face, previous, cp);
+    previous = cp;
+    if (FT_Load_Char(face, cp, kMeasureFlags) != 0) continue;
     width += static_cast<float>(face->glyph->advance.x) / kFixed26;
   }
   return width;
@@ -124,8 +142,11 @@ InkBox FontFace::inkBox(std::string_view utf8) const {
   FT_Face face = asFace(face_);
   float pen = 0.f;
   bool any = false;
+  char32_t previous = 0;
   for (char32_t cp : decodeUtf8(utf8)) {
-    if (FT_Load_Char(face, cp, FT_LOAD_RENDER) != 0) continue;
+    pen += kerning(face, previous, cp);
+    previous = cp;
+    if (FT_Load_Char(face, cp, kDrawFlags) != 0) continue;
     const FT_GlyphSlot g = face->glyph;
     if (g->bitmap.width > 0 && g->bitmap.rows > 0) {
       const int left = static_cast<int>(std::floor(pen)) + g->bitmap_left;
@@ -151,8 +172,11 @@ void FontFace::drawText(RgbaImage& image, float x, float baseline, std::string_v
   if (!face_) return;
   FT_Face face = asFace(face_);
   float pen = x;
+  char32_t previous = 0;
   for (char32_t cp : decodeUtf8(utf8)) {
-    if (FT_Load_Char(face, cp, FT_LOAD_RENDER) != 0) continue;
+    pen += kerning(face, previous, cp);
+    previous = cp;
+    if (FT_Load_Char(face, cp, kDrawFlags) != 0) continue;
     const FT_GlyphSlot g = face->glyph;
     const FT_Bitmap& bitmap = g->bitmap;
     const int originX = static_cast<int>(std::floor(pen)) + g->bitmap_left;
@@ -168,61 +192,6 @@ void FontFace::drawText(RgbaImage& image, float x, float baseline, std::string_v
     }
     pen += static_cast<float>(g->advance.x) / kFixed26;
   }
-}
-
-std::vector<std::string> FontFace::wrap(std::string_view utf8, float maxWidth) const {
-  std::vector<std::string> lines;
-  size_t start = 0;
-  while (start <= utf8.size()) {
-    size_t end = utf8.find('\n', start);
-    if (end == std::string_view::npos) end = utf8.size();
-    std::string_view paragraph = utf8.substr(start, end - start);
-    if (maxWidth <= 0.f || measure(paragraph) <= maxWidth) {
-      lines.emplace_back(paragraph);
-    } else {
-      std::string line;
-      size_t pos = 0;
-      while (pos < paragraph.size()) {
-        size_t space = paragraph.find(' ', pos);
-        if (space == std::string_view::npos) space = paragraph.size();
-        std::string word(paragraph.substr(pos, space - pos));
-        const std::string candidate = line.empty() ? word : line + " " + word;
-        if (measure(candidate) <= maxWidth) {
-          line = candidate;
-        } else {
-          if (!line.empty()) lines.push_back(line);
-          line.clear();
-          // A word wider than the box is cut where it stops fitting.
-          std::string piece;
-          for (char32_t cp : decodeUtf8(word)) {
-            std::string one;
-            if (cp < 0x80) {
-              one = static_cast<char>(cp);
-            } else if (cp < 0x800) {
-              one = {static_cast<char>(0xc0 | (cp >> 6)), static_cast<char>(0x80 | (cp & 0x3f))};
-            } else if (cp < 0x10000) {
-              one = {static_cast<char>(0xe0 | (cp >> 12)), static_cast<char>(0x80 | ((cp >> 6) & 0x3f)),
-                     static_cast<char>(0x80 | (cp & 0x3f))};
-            } else {
-              one = {static_cast<char>(0xf0 | (cp >> 18)), static_cast<char>(0x80 | ((cp >> 12) & 0x3f)),
-                     static_cast<char>(0x80 | ((cp >> 6) & 0x3f)), static_cast<char>(0x80 | (cp & 0x3f))};
-            }
-            if (!piece.empty() && measure(piece + one) > maxWidth) {
-              lines.push_back(piece);
-              piece.clear();
-            }
-            piece += one;
-          }
-          line = piece;
-        }
-        pos = space + 1;
-      }
-      lines.push_back(line);
-    }
-    if (end == utf8.size()) break;
-    start = end + 1;
-  }
-  return lines;
 }
 
 }  // namespace desktop

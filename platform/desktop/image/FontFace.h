@@ -51,11 +51,6 @@ class FontFace {
   // Draws one line with its pen starting at (x, baseline).
   void drawText(RgbaImage& image, float x, float baseline, std::string_view utf8, Rgba color) const;
 
-  // Splits the text into lines no wider than `maxWidth` (0: no limit),
-  // breaking at spaces, or inside a word that alone is too wide; a newline
-  // always breaks.
-  std::vector<std::string> wrap(std::string_view utf8, float maxWidth) const;
-
  private:
   void* library_ = nullptr;  // FT_Library
   void* face_ = nullptr;     // FT_Face

@@ -466,6 +466,11 @@ void Node::visit(Renderer* renderer, const AffineTransform& parentTransform, uin
 
 void Node::draw(Renderer*, const AffineTransform&, uint32_t) {}
 
+void Node::visit() {
+  const AffineTransform parent = parent_ ? parent_->getNodeToWorldTransform() : AffineTransform::IDENTITY;
+  visit(Director::getInstance()->getRenderer(), parent, 0);
+}
+
 void Node::prepareCommand(DrawCommand& command, const AffineTransform& transform) const {
   command.globalZ = globalZOrder_;
   command.transform = transform;

@@ -210,6 +210,10 @@ class Node : public Ref {
   // others) adding draw commands; draw adds the node's own.
   virtual void visit(Renderer* renderer, const AffineTransform& parentTransform, uint32_t parentFlags);
   virtual void draw(Renderer* renderer, const AffineTransform& transform, uint32_t flags);
+  // Visits into the director's renderer, from the parent's world transform
+  // (none for a node without parent): how nodes are drawn into a
+  // RenderTexture between begin() and end().
+  void visit();
 
   ActionManager* getActionManager() const;
   Scheduler* getScheduler() const;

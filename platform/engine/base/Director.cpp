@@ -8,6 +8,7 @@
 #include "platform/engine/actions/ActionManager.h"
 #include "platform/engine/base/AutoreleasePool.h"
 #include "platform/engine/events/EventDispatcher.h"
+#include "platform/engine/label/BitmapFont.h"
 #include "platform/engine/renderer/GLProgram.h"
 #include "platform/engine/renderer/Renderer.h"
 #include "platform/engine/renderer/TextureCache.h"
@@ -27,6 +28,7 @@ Director::Director()
   scheduleActionManager();
   addPurgeHandler([] { TextureCache::getInstance()->removeAllTextures(); });
   addPurgeHandler([] { SpriteFrameCache::getInstance()->removeSpriteFrames(); });
+  addPurgeHandler([] { BitmapFont::clearCache(); });
 }
 
 Director::~Director() = default;

@@ -26,6 +26,9 @@ struct DrawList;
 
 class Texture2D : public Ref {
  public:
+  // Pixel formats a render texture may ask for (the renderer uses RGBA).
+  enum class PixelFormat { RGBA8888, RGB888, RGBA4444, RGB565, A8 };
+
   // A texture of a PNG file (full path); null when the file is missing or no
   // PNG.
   static Texture2D* createWithFile(const std::string& fullPath);
