@@ -14,9 +14,9 @@
 namespace {
 
 void BM_VisitAndActions300Sprites(benchmark::State& state) {
-  stage::testing::EngineHarness engine;
+  stage::harness::EngineHarness engine;
   const std::string picture = engine.writablePath() + "tile.png";
-  stage::testing::writePng(picture, 115, 115);
+  stage::harness::writePng(picture, 115, 115);
   stage::Scene* scene = stage::Scene::create();
   stage::Director::getInstance()->runWithScene(scene);
   for (int i = 0; i < 300; ++i) {

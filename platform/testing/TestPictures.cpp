@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <vector>
 
-namespace stage::testing {
+namespace stage::harness {
 
 bool writePng(const std::string& path, int width, int height, unsigned int rgba) {
   if (width <= 0 || height <= 0) return false;
@@ -36,4 +36,4 @@ bool writePng(const std::string& path, int width, int height, unsigned int rgba)
   return ok;
 }
 
-}  // namespace stage::testing
+}  // namespace stage::harness

@@ -4,9 +4,9 @@
 
 #include <string>
 
-namespace stage::testing {
+namespace stage::harness {
 
 // Writes an opaque PNG of width x height pixels (one colour); false on error.
 bool writePng(const std::string& path, int width, int height, unsigned int rgba = 0xFFFFFFFFu);
 
-}  // namespace stage::testing
+}  // namespace stage::harness

@@ -40,7 +40,7 @@ class ActionTest : public ::testing::Test {
     node = Node::create();
     scene->addChild(node);
   }
-  testing::EngineHarness engine;
+  harness::EngineHarness engine;
   Scene* scene = nullptr;
   Node* node = nullptr;
 };
@@ -52,7 +52,7 @@ struct EaseCase {
 };
 
 TEST(EaseCurveTest, RateCurvesAtAFewPoints) {
-  testing::EngineHarness engine;
+  harness::EngineHarness engine;
   const EaseCase cases[] = {
       {"in 2 at 0.5", 0.5f, 0.25f},
       {"out 2 at 0.25", 0.25f, 0.5f},

@@ -23,7 +23,7 @@ class DrawListTest : public ::testing::Test {
     scene = Scene::create();
     Director::getInstance()->runWithScene(scene);
     picture = engine.writablePath() + "dot.png";
-    ASSERT_TRUE(testing::writePng(picture, 10, 10));
+    ASSERT_TRUE(harness::writePng(picture, 10, 10));
   }
   const std::vector<DrawCommand>& frame() {
     engine.step();
@@ -34,7 +34,7 @@ class DrawListTest : public ::testing::Test {
     s->setTag(tag);
     return s;
   }
-  testing::EngineHarness engine;
+  harness::EngineHarness engine;
   Scene* scene = nullptr;
   std::string picture;
 };
@@ -102,7 +102,7 @@ TEST_F(DrawListTest, QuadCarriesTransformTintAndCascadedOpacity) {
 }
 
 TEST(ScissorTest, ClippedNodeRecordsItsScissorBoxInFramePixels) {
-  testing::EngineHarness engine({1920, 1080});  // scale 1.875, origin (0, 96)
+  harness::EngineHarness engine({1920, 1080});  // scale 1.875, origin (0, 96)
   Scene* scene = Scene::create();
   Director::getInstance()->runWithScene(scene);
   ClippingRectangleNode* clip = ClippingRectangleNode::create();

@@ -15,7 +15,7 @@ namespace {
 
 class LabelTest : public ::testing::Test {
  protected:
-  testing::EngineHarness engine;
+  harness::EngineHarness engine;
 };
 
 TEST_F(LabelTest, SystemFontIsAndikaAndMeasuresRealGlyphs) {
@@ -93,7 +93,7 @@ TEST_F(LabelTest, AlignmentPlacesLinesInsideTheDimensions) {
 
 TEST_F(LabelTest, BitmapFontLabelIsMeasuredFromItsCharacters) {
   const std::string dir = engine.writablePath();
-  ASSERT_TRUE(testing::writePng(dir + "digits.png", 64, 32));
+  ASSERT_TRUE(harness::writePng(dir + "digits.png", 64, 32));
   const std::string fnt =
       "info face=\"Digits\" size=32\n"
       "common lineHeight=30 base=24 scaleW=64 scaleH=32 pages=1\n"

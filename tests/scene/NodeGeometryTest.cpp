@@ -23,7 +23,7 @@ struct BoxCase {
 
 class BoundingBoxTest : public ::testing::TestWithParam<BoxCase> {
  protected:
-  testing::EngineHarness engine;
+  harness::EngineHarness engine;
 };
 
 TEST_P(BoundingBoxTest, BoxInParentSpace) {
@@ -56,7 +56,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& param) { return std::string(param.param.name); });
 
 TEST(NodeGeometryTest, AnchorDefaultsPerKind) {
-  testing::EngineHarness engine;
+  harness::EngineHarness engine;
   EXPECT_EQ(Node::create()->getAnchorPoint(), Vec2::ZERO);
   Layer* layer = Layer::create();
   EXPECT_TRUE(layer->isIgnoreAnchorPointForPosition());
@@ -65,7 +65,7 @@ TEST(NodeGeometryTest, AnchorDefaultsPerKind) {
 }
 
 TEST(NodeGeometryTest, ClockwiseRotationTurnsRightIntoDown) {
-  testing::EngineHarness engine;
+  harness::EngineHarness engine;
   Node* node = Node::create();
   node->setRotation(90);
   const Vec2 p = node->getNodeToParentTransform().apply({10, 0});
@@ -86,7 +86,7 @@ class ConversionTest : public ::testing::TestWithParam<ConversionCase> {};
 // points must come back unchanged through node space and back.
 TEST_P(ConversionTest, WorldToNodeAndBack) {
   const ConversionCase& c = GetParam();
-  testing::EngineHarness engine(c.frame);
+  harness::EngineHarness engine(c.frame);
   Director* director = Director::getInstance();
   Layer* layer = Layer::create();
   layer->setPosition(director->getVisibleOrigin());
@@ -123,7 +123,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& param) { return std::string(param.param.name); });
 
 TEST(NodeGeometryTest, VisibleOriginForWideFrame) {
-  testing::EngineHarness engine({1920, 1080});
+  harness::EngineHarness engine({1920, 1080});
   Director* director = Director::getInstance();
   EXPECT_NEAR(director->getVisibleOrigin().y, 96, 1e-3);
   EXPECT_NEAR(director->getVisibleSize().height, 576, 1e-3);

@@ -20,7 +20,7 @@ std::vector<int> tagsInOrder(const Node* parent) {
 
 class NodeTreeTest : public ::testing::Test {
  protected:
-  testing::EngineHarness engine;
+  harness::EngineHarness engine;
 };
 
 TEST_F(NodeTreeTest, ChildrenSortByZThenArrival) {

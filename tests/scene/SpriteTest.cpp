@@ -19,9 +19,9 @@ class SpriteTest : public ::testing::Test {
  protected:
   void SetUp() override {
     dir_ = engine.writablePath();
-    ASSERT_TRUE(testing::writePng(dir_ + "tile.png", 200, 100));
+    ASSERT_TRUE(harness::writePng(dir_ + "tile.png", 200, 100));
   }
-  testing::EngineHarness engine;
+  harness::EngineHarness engine;
   std::string dir_;
 };
 
@@ -110,7 +110,7 @@ class SheetTest : public SpriteTest {
  protected:
   void SetUp() override {
     SpriteTest::SetUp();
-    ASSERT_TRUE(testing::writePng(dir_ + "sheet.png", 256, 128));
+    ASSERT_TRUE(harness::writePng(dir_ + "sheet.png", 256, 128));
     ASSERT_TRUE(FileUtils::getInstance()->writeStringToFile(kSheet, dir_ + "sheet.plist"));
   }
 
@@ -166,7 +166,7 @@ TEST_F(SheetTest, SheetWithoutItsPictureLoadsNothing) {
 }
 
 TEST_F(SpriteTest, NineSliceKeepsCornersAndStretchesTheMiddle) {
-  ASSERT_TRUE(testing::writePng(dir_ + "panel.png", 30, 30));
+  ASSERT_TRUE(harness::writePng(dir_ + "panel.png", 30, 30));
   auto* panel = ui::Scale9Sprite::create(dir_ + "panel.png");
   ASSERT_NE(panel, nullptr);
   EXPECT_EQ(panel->getContentSize(), Size(30, 30));

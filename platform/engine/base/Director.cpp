@@ -8,6 +8,7 @@
 #include "platform/engine/actions/ActionManager.h"
 #include "platform/engine/base/AutoreleasePool.h"
 #include "platform/engine/events/EventDispatcher.h"
+#include "platform/engine/events/TouchInput.h"
 #include "platform/engine/label/BitmapFont.h"
 #include "platform/engine/renderer/GLProgram.h"
 #include "platform/engine/renderer/Renderer.h"
@@ -154,7 +155,9 @@ void Director::reset() {
   safeRelease(nextScene_);
   safeRelease(transitionHandover_);
   actionManager_->removeAllActions();
+  TouchInput::reset();
   eventDispatcher_->removeAllEventListeners();
+  eventDispatcher_->setEnabled(true);
   scheduler_->unscheduleAll();
   scheduleActionManager();
   renderer_ = std::make_unique<Renderer>();
