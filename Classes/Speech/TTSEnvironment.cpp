@@ -1,26 +1,11 @@
 #include "Speech/TTSEnvironment.h"
 
-#include "Kestrova/Localization/VQLocalization.h"
+#include "App/LocaleHelper.h"
+#include "Kestrova/Device/VQDevice.h"
+#include "Kestrova/Files/VQFileHelper.h"
+#include "Kestrova/Host/VQSystem.h"
+#include "Kestrova/Host/VQSystemContext.h"
 #include "Kestrova/Text/VQHelp.h"
-#include "platform/engine/platform/FileUtils.h"
-#include "platform/host/registry/HostMethods.h"
-#include "platform/host/registry/HostRegistry.h"
-
-namespace {
-
-std::string hostText(const host::HostMethodId& id, host::HostArgs args, bool withActivity) {
-  host::HostRegistry& registry = host::HostRegistry::get();
-  if (withActivity) {
-    if (!registry.hasActivity()) return "";
-    host::HostArgs full{host::HostValue(registry.activity())};
-    full.insert(full.end(), args.begin(), args.end());
-    args.swap(full);
-  }
-  const auto answer = registry.call(id, args);
-  return answer ? host::asText(*answer) : std::string();
-}
-
-}  // namespace
 
 // Model settings: the values the model holds before it has loaded anything.
 int TTSEnvironment::getSpeaker() const { return 1; }
@@ -41,11 +26,15 @@ std::string TTSEnvironment::getUserExceptionFilePath() const {
 }
 void TTSEnvironment::notifyEvent(const std::string&) {}
 
-bool TTSEnvironment::addAPointAtTheEndAutomatically() const { return false; }
-std::string TTSEnvironment::getMinusReplacementWord() const {
-  return VQLocalization::getString(" minus ");
+bool TTSEnvironment::addAPointAtTheEndAutomatically() const {
+  return LocaleHelper::addAPointAtTheEndAutomatically();
 }
-std::string TTSEnvironment::getProfanityReplacementToSay() const { return "oops!"; }
+std::string TTSEnvironment::getMinusReplacementWord() const {
+  return LocaleHelper::getMinusReplacementWord();
+}
+std::string TTSEnvironment::getProfanityReplacementToSay() const {
+  return LocaleHelper::getProfanityReplacementToSay();
+}
 int TTSEnvironment::getVoiceRateDefault() const {
   switch (getSpeaker()) {
     case 3: return 170;
@@ -54,42 +43,35 @@ int TTSEnvironment::getVoiceRateDefault() const {
     default: return 135;
   }
 }
-std::string TTSEnvironment::getLocaleForVersion() const { return "en"; }
+std::string TTSEnvironment::getLocaleForVersion() const {
+  return LocaleHelper::getLocaleForVersion();
+}
 
 void TTSEnvironment::playLong(const std::string& name, float volume, bool addExtension,
                               bool hostFlag) {
+  // The sound service's long-sound rule: "base/" + name unless the name lies
+  // in the user root.
   std::string path = VQHelp::stringContains(name, getUserRoot()) ? name : "base/" + name;
   if (addExtension) path += ".3gp";
-  host::HostRegistry& registry = host::HostRegistry::get();
-  if (!registry.hasActivity()) return;
-  registry.call(host::methods::kPlaySound,
-                {host::HostValue(registry.activity()), host::HostValue(path),
-                 host::HostValue(static_cast<double>(volume)), host::HostValue(hostFlag),
-                 host::HostValue(false)});
+  VQSystemContext::getInstance()->playSound(path, volume, hostFlag, false);
 }
 
-std::string TTSEnvironment::getUserRoot() const {
-  return stage::FileUtils::getInstance()->getWritablePath();
-}
+std::string TTSEnvironment::getUserRoot() const { return VQDevice::getInstance()->getUserRoot(); }
 
 std::string TTSEnvironment::userDirectory() const {
-  return hostText(host::methods::kUserDirectory, {}, true);
+  return VQSystemContext::getInstance()->userDirectory();
 }
 
-std::string TTSEnvironment::folderSeparator() const {
-  const std::string separator = hostText(host::methods::kFileSep, {}, false);
-  return separator.empty() ? "/" : separator;
-}
+std::string TTSEnvironment::folderSeparator() const { return VQSystem::folderSeparator(); }
 
 std::string TTSEnvironment::listFileAndDirectory(const std::string& path) const {
-  return hostText(host::methods::kListFileAndDirectory, {host::HostValue(path)}, false);
+  return VQSystem::listFileAndDirectory(path);
 }
 
 std::string TTSEnvironment::resourcePath(const std::string& name) const {
-  return stage::FileUtils::getInstance()->fullPathForFilename(name);
+  return VQFileHelper::pathForFileAndInUserDir(name, false);
 }
 
 std::vector<std::string> speechFileLines(const std::string& path) {
-  const std::string text = stage::FileUtils::getInstance()->getStringFromFile(path);
-  return VQHelp::split(VQHelp::replace(text, "\r", "\n"), "\n");
+  return VQFileHelper::getFileLinesAsArray(path);
 }

@@ -1,4 +1,5 @@
 // The engine user dictionary and the abbreviation lists of TTSInstance.
+#include "Kestrova/Files/VQFileHelper.h"
 #include "Kestrova/Text/VQHelp.h"
 #include "Speech/TTSInstance.h"
 #include "Speech/VQTTS.h"
@@ -51,9 +52,8 @@ void TTSInstance::initUserDicoForBundledVoices(bool) {
   std::vector<std::string> lines;
   if (files->isFileExist(exceptionsPath)) {
     lines = speechFileLines(exceptionsPath);
-  } else if (!files->writeStringToFile("\n", exceptionsPath)) {
-    stage::log("\n## VQERROR::VQFileHelper::saveStringFile: can not create file \n%s",
-               exceptionsPath.c_str());
+  } else {
+    VQFileHelper::saveStringFile(exceptionsPath, "\n");  // logs its own failure
   }
   std::string content = "exceptions.\n";
   for (const std::string& line : lines) {

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "Kestrova/Host/VQSystemContext.h"
 #include "platform/host/registry/HostMethods.h"
 #include "platform/host/registry/HostRegistry.h"
 
@@ -11,14 +12,14 @@ using host::HostArgs;
 using host::HostRegistry;
 using host::HostValue;
 
-// The host's answer to an activity-bound method; nothing without an
-// activity or without the method.
+// The host's answer to an activity-bound method; nothing without the host
+// context's activity or without the method.
 std::optional<HostValue> callWithActivity(const host::HostMethodId& id, HostArgs args) {
-  HostRegistry& registry = HostRegistry::get();
-  if (!registry.hasActivity()) return std::nullopt;
-  HostArgs withActivity{HostValue(registry.activity())};
+  const std::optional<host::Activity> activity = VQSystemContext::getInstance()->getActivity();
+  if (!activity) return std::nullopt;
+  HostArgs withActivity{HostValue(*activity)};
   withActivity.insert(withActivity.end(), args.begin(), args.end());
-  return registry.call(id, withActivity);
+  return HostRegistry::get().call(id, withActivity);
 }
 
 bool answerAsBool(const std::optional<HostValue>& answer) {

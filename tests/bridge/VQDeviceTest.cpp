@@ -1,4 +1,5 @@
 #include <cmath>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -69,19 +70,20 @@ TEST_F(VQDeviceTest, SearchPathsAreTheTwelveFoldersOfTheResolution) {
 
 TEST_F(VQDeviceTest, UnforcedCallWithTheSizeInForceDoesNothing) {
   VQDevice* device = VQDevice::getInstance();
-  int purges = 0;
-  stage::Director::getInstance()->addPurgeHandler([&] { ++purges; });
+  // The handler outlives the test: it counts into shared storage.
+  auto purges = std::make_shared<int>(0);
+  stage::Director::getInstance()->addPurgeHandler([purges] { ++*purges; });
   device->updateScreenView(stage::Size(1920, 1080), true);
-  ASSERT_EQ(purges, 1);
+  ASSERT_EQ(*purges, 1);
   stage::FileUtils::getInstance()->setSearchPaths({"marker"});
 
   device->updateScreenView(stage::Size(1920, 1080), false);
-  EXPECT_EQ(purges, 1);
+  EXPECT_EQ(*purges, 1);
   EXPECT_EQ(stage::FileUtils::getInstance()->getOriginalSearchPaths(),
             std::vector<std::string>{"marker"});
 
   device->updateScreenView(stage::Size(1024, 768), false);
-  EXPECT_EQ(purges, 2);
+  EXPECT_EQ(*purges, 2);
   EXPECT_EQ(device->getResolutionFolder(), "ipad");
 }
 

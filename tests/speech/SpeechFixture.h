@@ -14,6 +14,7 @@
 #include "Board/AlphabetView.h"
 #include "Board/GridSupport.h"
 #include "Board/VectorLetterSprite.h"
+#include "Kestrova/Host/VQSystemContext.h"
 #include "Speech/TTSInstance.h"
 #include "platform/engine/2d/Scene.h"
 #include "platform/engine/base/Director.h"
@@ -145,7 +146,9 @@ inline VectorLetterSprite* makeWord(const std::vector<std::string>& letters) {
 class SpeechTest : public ::testing::Test {
  protected:
   SpeechTest() {
-    hostStub_.startActivity();
+    // The host context holds the activity the host announced.
+    VQSystemContext::resetForTesting();
+    VQSystemContext::getInstance()->setActivity(hostStub_.startActivity());
     auto environment = std::make_unique<ScriptedEnvironment>();
     environment->root = engine_.writablePath();
     env_ = environment.get();
@@ -155,6 +158,7 @@ class SpeechTest : public ::testing::Test {
   ~SpeechTest() override {
     TTSInstance::resetForTesting();
     TTSInstance::setEnvironment(nullptr);
+    VQSystemContext::resetForTesting();
   }
 
   // Makes the pipeline (reading the files written so far) at time `at`.

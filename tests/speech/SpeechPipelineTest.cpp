@@ -241,8 +241,7 @@ TEST_F(SpeechTest, AReplacedViewLosesItsPendingCalls) {
 }
 
 TEST_F(SpeechTest, WithoutActivityNothingReachesTheHost) {
-  hostStub_.stopActivity();
-  host::HostRegistry::get().setActivity(std::nullopt);
+  VQSystemContext::resetForTesting();  // the host never announced an activity
   TTSInstance* pipeline = speech();
   engine_.clock().setMonotonic(1.0);
   pipeline->speakText("cat");

@@ -39,6 +39,10 @@ class StartupTest : public ::testing::Test {
     VQDevice::resetForTesting();
   }
 
+  // The app's own resources instead of the test's empty root.
+  static void useAppResources() {
+    stage::FileUtils::getInstance()->setResourceRoot(std::string(TB_RESOURCES_DIR) + "/");
+  }
   std::string addResource(const std::string& relative, const std::string& content = "3gp") {
     return writeFile(resourceRoot_ + relative, content);
   }
