@@ -27,7 +27,7 @@
 #include "Board/LetterType.h"
 #include "Kestrova/Core/VQSingleton.h"
 #include "Kestrova/Users/VQProfilesReportsDelegate.h"
-#include "platform/engine/base/Ref.h"
+#include "platform/engine/2d/Node.h"
 #include "platform/engine/base/Value.h"
 
 class ProfilesReports;
@@ -76,8 +76,8 @@ class TTSModel : public VQSingleton<TTSModel>, public VQProfilesReportsDelegate 
 
   // ---- Listener and events ----
   // Makes the node the one listener (retained; the earlier one released).
-  void addModelListener(stage::Ref* node);
-  stage::Ref* getFirstListener() const;
+  void addModelListener(stage::Node* node);
+  stage::Node* getFirstListener() const;
   // Sends the event to the listener when it is a ModelListener.
   void notifyEvent(const std::string& name);
   // The host spell checker's answer: to the board view, or the loading
@@ -250,7 +250,7 @@ class TTSModel : public VQSingleton<TTSModel>, public VQProfilesReportsDelegate 
 
  private:
   // Draws one alert over the listener (again, after a resume).
-  void presentAlert(stage::Ref* listener, const Alert& alert);
+  void presentAlert(stage::Node* listener, const Alert& alert);
   void releaseListener();
   void loadBuiltInQuizzes();
   void initProfanities();
@@ -263,7 +263,7 @@ class TTSModel : public VQSingleton<TTSModel>, public VQProfilesReportsDelegate 
   VQProfilesReports* profiles_ = nullptr;
   QuizList* builtInQuiz_ = nullptr;
   QuizList* userQuiz_ = nullptr;
-  stage::Ref* listener_ = nullptr;
+  stage::Node* listener_ = nullptr;
   std::vector<Alert> shownAlerts_;
 
   // Cached settings in force (values before the first refresh).
@@ -300,7 +300,6 @@ class TTSModel : public VQSingleton<TTSModel>, public VQProfilesReportsDelegate 
 
   std::string builtInQuizPath_;
   std::string userDataPath_;
-  std::string perFolderFilePrefix_;
   std::string userQuizPath_;
   std::string loadingIndicator_;
   std::vector<std::string> profanityList_;

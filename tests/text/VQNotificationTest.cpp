@@ -7,12 +7,12 @@
 #include "Kestrova/Core/VQSingleton.h"
 #include "Kestrova/Notification/VQNotification.h"
 #include "Kestrova/Notification/VQNotificationListener.h"
-#include "platform/engine/base/Ref.h"
+#include "platform/engine/2d/Node.h"
 
 namespace {
 
 // A node that records what it hears and whether it has been freed.
-class Listener : public stage::Ref, public VQNotificationListener {
+class Listener : public stage::Node, public VQNotificationListener {
  public:
   Listener(std::vector<std::string>* heard, bool* freed) : heard_(heard), freed_(freed) {}
   ~Listener() override { *freed_ = true; }
@@ -27,7 +27,7 @@ class Listener : public stage::Ref, public VQNotificationListener {
   bool* freed_;
 };
 
-class NotListening : public stage::Ref {};
+class NotListening : public stage::Node {};
 
 TEST(VQNotificationTest, NewListenerReplacesAndReleasesTheOld) {
   VQNotification post;

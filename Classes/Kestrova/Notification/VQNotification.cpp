@@ -4,13 +4,13 @@
 
 VQNotification::~VQNotification() { stage::safeRelease(listener_); }
 
-void VQNotification::setNotificationListener(stage::Ref* node) {
+void VQNotification::setNotificationListener(stage::Node* node) {
   if (node == nullptr) return;
   stage::safeAssign(listener_, node);
 }
 
 void VQNotification::notify(const std::string& name) {
-  stage::Ref* held = listener_;
+  stage::Node* held = listener_;
   if (held == nullptr) return;
   // The listener may replace itself (and so be released) during the call.
   held->retain();

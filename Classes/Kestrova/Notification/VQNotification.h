@@ -13,7 +13,7 @@
 
 #include <string>
 
-#include "platform/engine/base/Ref.h"
+#include "platform/engine/2d/Node.h"
 
 class VQNotification {
  public:
@@ -24,10 +24,10 @@ class VQNotification {
 
   // Makes the node the one listener (retained; the earlier one is released).
   // A null node is ignored.
-  void setNotificationListener(stage::Ref* node);
-  stage::Ref* getNotificationListener() const { return listener_; }
+  void setNotificationListener(stage::Node* node);
+  stage::Node* getNotificationListener() const { return listener_; }
   void notify(const std::string& name);
 
  private:
-  stage::Ref* listener_ = nullptr;
+  stage::Node* listener_ = nullptr;
 };

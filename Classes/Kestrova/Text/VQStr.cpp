@@ -5,8 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "platform/host/registry/HostMethods.h"
-#include "platform/host/registry/HostRegistry.h"
+#include "Kestrova/Host/VQString.h"
 
 namespace {
 
@@ -70,10 +69,7 @@ std::string VQStr::toLower(const std::string& text) {
 }
 
 std::string VQStr::toUpper(const std::string& text) {
-  const std::string source = nfc(text);
-  const auto answer = host::HostRegistry::get().call(host::methods::kToUpper, {source});
-  if (!answer) return source;
-  return nfc(host::asText(*answer, source));
+  return nfc(VQString::toUpper(nfc(text)));
 }
 
 bool VQStr::isLower(const std::string& text) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "Kestrova/Files/VQFileHelper.h"
 #include "Kestrova/Text/FromString.h"
 #include "Kestrova/Text/VQHelp.h"
 #include "Kestrova/Users/VQProfilesHelper.h"
@@ -62,9 +63,9 @@ bool VQProfilesReports::initWithDelegate(VQProfilesReportsDelegate* newDelegate)
 bool VQProfilesReports::loadUsers() {
   const std::string path = VQProfilesHelper::userUsersListFile();
   bool copied = false;
-  if (!VQProfilesHelper::fileExists(path)) {
-    copied = VQProfilesHelper::copyFile(VQProfilesHelper::bundleUsersListFile(), path);
-  } else if (const std::string text = VQProfilesHelper::readFile(path);
+  if (!VQFileHelper::fileExistAtPath(path)) {
+    copied = VQFileHelper::copyFileAsDataFromFullPath(VQProfilesHelper::bundleUsersListFile(), path);
+  } else if (const std::string text = VQFileHelper::readStringFile(path);
              !VQProfilesXMLHelper::parsesToDocument(text)) {
     // A broken users file (a write that broke off, a bad copy) is kept aside
     // and the template takes its place, so there is a current user to record
@@ -72,7 +73,7 @@ bool VQProfilesReports::loadUsers() {
     stage::log("\n## VQERROR::VQProfilesReports::loadUsers users file unreadable: %s", path.c_str());
     if (text.empty() || VQProfilesXMLHelper::createBackup(path)) {
       copied =
-          VQProfilesHelper::copyFile(VQProfilesHelper::bundleUsersListFile(), path);
+          VQFileHelper::copyFileAsDataFromFullPath(VQProfilesHelper::bundleUsersListFile(), path);
     }
   }
   users = VQProfilesXMLHelper::loadUsers(path);
@@ -85,7 +86,7 @@ bool VQProfilesReports::loadUsers() {
 int VQProfilesReports::findNextUserId() const {
   int highest = -1;
   for (const auto& [name, id] : users) highest = std::max(highest, FromString<int>(id));
-  const std::string folder = VQProfilesHelper::userFolder();
+  const std::string folder = VQFileHelper::getWritablePath();
   for (const std::string& file : stage::FileUtils::getInstance()->listFiles(folder)) {
     highest = std::max(highest, userIdOfFile(file));
   }
@@ -173,7 +174,7 @@ void VQProfilesReports::deleteUser(const std::string& name) {
   const int id = FromString<int>(found->second);
   users.erase(found);
   saveUsersToDisk();
-  VQProfilesHelper::removeFile(VQProfilesHelper::userReportFile(id));
+  stage::FileUtils::getInstance()->removeFile(VQProfilesHelper::userReportFile(id));
   if (name == currentUserName) {
     currentUserName = getRootUserName();
     loadActivitiesForCurrentUser();
@@ -223,7 +224,7 @@ std::string VQProfilesReports::usersToXML() const {
 
 void VQProfilesReports::saveUsersToDisk() {
   const std::string path = VQProfilesHelper::userUsersListFile();
-  if (!VQProfilesHelper::saveFile(path, usersToXML()) || !VQProfilesHelper::fileExists(path)) {
+  if (!VQFileHelper::saveStringFile(path, usersToXML()) || !VQFileHelper::fileExistAtPath(path)) {
     stage::log("VQERROR : user file not saved !!");
   }
 }
@@ -232,8 +233,8 @@ void VQProfilesReports::saveUsersToDisk() {
 
 void VQProfilesReports::loadActivitiesForCurrentUser() {
   const std::string path = VQProfilesHelper::userReportFile(getCurrentUserId());
-  if (!VQProfilesHelper::fileExists(path) &&
-      !VQProfilesHelper::copyFile(VQProfilesHelper::bundleReportFile(), path)) {
+  if (!VQFileHelper::fileExistAtPath(path) &&
+      !VQFileHelper::copyFileAsDataFromFullPath(VQProfilesHelper::bundleReportFile(), path)) {
     stage::log("Error while creating reports file");
   }
   reports.clear();
@@ -291,7 +292,7 @@ std::string VQProfilesReports::currentUserActivitiesToXML() const {
 
 bool VQProfilesReports::saveCurrentUserActivitiesToDisk() {
   const std::string path = VQProfilesHelper::userReportFile(getCurrentUserId());
-  if (!VQProfilesHelper::saveFile(path, currentUserActivitiesToXML())) {
+  if (!VQFileHelper::saveStringFile(path, currentUserActivitiesToXML())) {
     stage::log(
         "\n## VQERROR::ProfilesReports::saveCurrentUserActivitiesToDisk ProfilesReports "
         "-------->Error saving reports file for current user");
@@ -340,6 +341,6 @@ void VQProfilesReports::deleteReportsFor(const std::string& userName) {
     return;
   }
   const std::string path = VQProfilesHelper::userReportFile(FromString<int>(found->second));
-  VQProfilesHelper::removeFile(path);
+  if (VQFileHelper::fileExistAtPath(path)) stage::FileUtils::getInstance()->removeFile(path);
   reports[found->second] = stage::Vector<VQProfilesActivities*>();
 }

@@ -4,6 +4,7 @@
 
 #include <cinttypes>
 
+#include "Kestrova/Files/VQFileHelper.h"
 #include "Kestrova/Text/FromString.h"
 #include "Kestrova/Text/VQHelp.h"
 #include "Kestrova/Text/VQXMLHelp.h"
@@ -31,8 +32,8 @@ bool VQProfilesXMLHelper::parsesToDocument(const std::string& text) {
 std::map<std::string, std::string> VQProfilesXMLHelper::loadUsers(const std::string& path) {
   std::map<std::string, std::string> users;
   std::string text;
-  if (VQProfilesHelper::fileExists(path)) {
-    text = VQProfilesHelper::readFile(path);
+  if (VQFileHelper::fileExistAtPath(path)) {
+    text = VQFileHelper::readStringFile(path);
   } else {
     stage::log("  > VQProfilesXMLHelper::loadUsers > file does not exist: %s", path.c_str());
   }
@@ -65,8 +66,8 @@ std::map<std::string, std::string> VQProfilesXMLHelper::loadUsers(const std::str
 
 std::string VQProfilesXMLHelper::getCurrentUser(const std::string& path) {
   std::string text;
-  if (VQProfilesHelper::fileExists(path)) {
-    text = VQProfilesHelper::readFile(path);
+  if (VQFileHelper::fileExistAtPath(path)) {
+    text = VQFileHelper::readStringFile(path);
   } else {
     stage::log("  VQProfilesXMLHelper::getCurrentUser > file does not exist: %s", path.c_str());
   }
@@ -86,17 +87,17 @@ std::string VQProfilesXMLHelper::getCurrentUser(const std::string& path) {
 }
 
 bool VQProfilesXMLHelper::createBackup(const std::string& path) {
-  if (!VQProfilesHelper::fileExists(path)) return false;
+  if (!VQFileHelper::fileExistAtPath(path)) return false;
   char suffix[32];
   std::snprintf(suffix, sizeof suffix, ".%" PRId64, static_cast<int64_t>(VQHelp::timeSinceZero()));
-  return VQProfilesHelper::copyFile(path, path + suffix);
+  return VQFileHelper::copyFileAsDataFromFullPath(path, path + suffix);
 }
 
 VQReportsMap VQProfilesXMLHelper::loadReports(const std::string& path, bool* damaged) {
   if (damaged) *damaged = false;
   VQReportsMap reports;
-  const bool exists = VQProfilesHelper::fileExists(path);
-  const std::string text = exists ? VQProfilesHelper::readFile(path) : std::string();
+  const bool exists = VQFileHelper::fileExistAtPath(path);
+  const std::string text = exists ? VQFileHelper::readStringFile(path) : std::string();
   tinyxml2::XMLDocument document;
   if (document.Parse(text.data(), text.size()) != tinyxml2::XML_SUCCESS ||
       !document.RootElement()) {

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "platform/engine/base/Log.h"
+#include "platform/engine/label/FontMetrics.h"
 
 namespace desktop {
 
@@ -16,49 +17,22 @@ FT_Face asFace(void* face) { return static_cast<FT_Face>(face); }
 
 constexpr float kFixed26 = 64.f;
 
-}  // namespace
+// Unhinted outlines and advances, with kerning: the engine measures labels
+// this way, so drawn glyphs land where the layout put them.
+constexpr FT_Int32 kMeasureFlags = FT_LOAD_NO_BITMAP | FT_LOAD_NO_HINTING;
+constexpr FT_Int32 kDrawFlags = FT_LOAD_NO_BITMAP | FT_LOAD_NO_HINTING | FT_LOAD_RENDER;
 
-std::vector<char32_t> decodeUtf8(std::string_view utf8) {
-  std::vector<char32_t> out;
-  size_t i = 0;
-  while (i < utf8.size()) {
-    const auto c = static_cast<unsigned char>(utf8[i]);
-    int extra = 0;
-    char32_t cp = 0;
-    if (c < 0x80) {
-      cp = c;
-    } else if ((c & 0xe0) == 0xc0) {
-      cp = c & 0x1f;
-      extra = 1;
-    } else if ((c & 0xf0) == 0xe0) {
-      cp = c & 0x0f;
-      extra = 2;
-    } else if ((c & 0xf8) == 0xf0) {
-      cp = c & 0x07;
-      extra = 3;
-    } else {
-      ++i;
-      continue;
-    }
-    if (i + static_cast<size_t>(extra) >= utf8.size()) break;
-    bool valid = true;
-    for (int k = 1; k <= extra; ++k) {
-      const auto n = static_cast<unsigned char>(utf8[i + static_cast<size_t>(k)]);
-      if ((n & 0xc0) != 0x80) {
-        valid = false;
-        break;
-      }
-      cp = (cp << 6) | (n & 0x3f);
-    }
-    if (!valid) {
-      ++i;
-      continue;
-    }
-    out.push_back(cp);
-    i += static_cast<size_t>(extra) + 1;
+float kerning(FT_Face face, char32_t left, char32_t right) {
+  if (!FT_HAS_KERNING(face) || left == 0) return 0.f;
+  FT_Vector delta{};
+  if (FT_Get_Kerning(face, FT_Get_Char_Index(face, left), FT_Get_Char_Index(face, right), FT_KERNING_UNFITTED,
+                     &delta) != 0) {
+    return 0.f;
   }
-  return out;
+  return static_cast<float>(delta.x) / kFixed26;
 }
+
+}  // namespace
 
 FontFace::FontFace() = default;
 
@@ -111,8 +85,11 @@ float FontFace::measure(std::string_view utf8) const {
   if (!face_) return 0.f;
   FT_Face face = asFace(face_);
   float width = 0.f;
-  for (char32_t cp : decodeUtf8(utf8)) {
-    if (FT_Load_Char(face, cp, FT_LOAD_DEFAULT) != 0) continue;
+  char32_t previous = 0;
+  for (char32_t cp : stage::utf8ToUtf32(std::string(utf8))) {
+    width += kerning(face, previous, cp);
+    previous = cp;
+    if (FT_Load_Char(face, cp, kMeasureFlags) != 0) continue;
     width += static_cast<float>(face->glyph->advance.x) / kFixed26;
   }
   return width;
@@ -124,8 +101,11 @@ InkBox FontFace::inkBox(std::string_view utf8) const {
   FT_Face face = asFace(face_);
   float pen = 0.f;
   bool any = false;
-  for (char32_t cp : decodeUtf8(utf8)) {
-    if (FT_Load_Char(face, cp, FT_LOAD_RENDER) != 0) continue;
+  char32_t previous = 0;
+  for (char32_t cp : stage::utf8ToUtf32(std::string(utf8))) {
+    pen += kerning(face, previous, cp);
+    previous = cp;
+    if (FT_Load_Char(face, cp, kDrawFlags) != 0) continue;
     const FT_GlyphSlot g = face->glyph;
     if (g->bitmap.width > 0 && g->bitmap.rows > 0) {
       const int left = static_cast<int>(std::floor(pen)) + g->bitmap_left;
@@ -151,8 +131,11 @@ void FontFace::drawText(RgbaImage& image, float x, float baseline, std::string_v
   if (!face_) return;
   FT_Face face = asFace(face_);
   float pen = x;
-  for (char32_t cp : decodeUtf8(utf8)) {
-    if (FT_Load_Char(face, cp, FT_LOAD_RENDER) != 0) continue;
+  char32_t previous = 0;
+  for (char32_t cp : stage::utf8ToUtf32(std::string(utf8))) {
+    pen += kerning(face, previous, cp);
+    previous = cp;
+    if (FT_Load_Char(face, cp, kDrawFlags) != 0) continue;
     const FT_GlyphSlot g = face->glyph;
     const FT_Bitmap& bitmap = g->bitmap;
     const int originX = static_cast<int>(std::floor(pen)) + g->bitmap_left;
@@ -168,61 +151,6 @@ void FontFace::drawText(RgbaImage& image, float x, float baseline, std::string_v
     }
     pen += static_cast<float>(g->advance.x) / kFixed26;
   }
-}
-
-std::vector<std::string> FontFace::wrap(std::string_view utf8, float maxWidth) const {
-  std::vector<std::string> lines;
-  size_t start = 0;
-  while (start <= utf8.size()) {
-    size_t end = utf8.find('\n', start);
-    if (end == std::string_view::npos) end = utf8.size();
-    std::string_view paragraph = utf8.substr(start, end - start);
-    if (maxWidth <= 0.f || measure(paragraph) <= maxWidth) {
-      lines.emplace_back(paragraph);
-    } else {
-      std::string line;
-      size_t pos = 0;
-      while (pos < paragraph.size()) {
-        size_t space = paragraph.find(' ', pos);
-        if (space == std::string_view::npos) space = paragraph.size();
-        std::string word(paragraph.substr(pos, space - pos));
-        const std::string candidate = line.empty() ? word : line + " " + word;
-        if (measure(candidate) <= maxWidth) {
-          line = candidate;
-        } else {
-          if (!line.empty()) lines.push_back(line);
-          line.clear();
-          // A word wider than the box is cut where it stops fitting.
-          std::string piece;
-          for (char32_t cp : decodeUtf8(word)) {
-            std::string one;
-            if (cp < 0x80) {
-              one = static_cast<char>(cp);
-            } else if (cp < 0x800) {
-              one = {static_cast<char>(0xc0 | (cp >> 6)), static_cast<char>(0x80 | (cp & 0x3f))};
-            } else if (cp < 0x10000) {
-              one = {static_cast<char>(0xe0 | (cp >> 12)), static_cast<char>(0x80 | ((cp >> 6) & 0x3f)),
-                     static_cast<char>(0x80 | (cp & 0x3f))};
-            } else {
-              one = {static_cast<char>(0xf0 | (cp >> 18)), static_cast<char>(0x80 | ((cp >> 12) & 0x3f)),
-                     static_cast<char>(0x80 | ((cp >> 6) & 0x3f)), static_cast<char>(0x80 | (cp & 0x3f))};
-            }
-            if (!piece.empty() && measure(piece + one) > maxWidth) {
-              lines.push_back(piece);
-              piece.clear();
-            }
-            piece += one;
-          }
-          line = piece;
-        }
-        pos = space + 1;
-      }
-      lines.push_back(line);
-    }
-    if (end == utf8.size()) break;
-    start = end + 1;
-  }
-  return lines;
 }
 
 }  // namespace desktop

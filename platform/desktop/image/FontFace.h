@@ -13,7 +13,6 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "platform/desktop/image/RgbaImage.h"
 
@@ -51,17 +50,9 @@ class FontFace {
   // Draws one line with its pen starting at (x, baseline).
   void drawText(RgbaImage& image, float x, float baseline, std::string_view utf8, Rgba color) const;
 
-  // Splits the text into lines no wider than `maxWidth` (0: no limit),
-  // breaking at spaces, or inside a word that alone is too wide; a newline
-  // always breaks.
-  std::vector<std::string> wrap(std::string_view utf8, float maxWidth) const;
-
  private:
   void* library_ = nullptr;  // FT_Library
   void* face_ = nullptr;     // FT_Face
 };
-
-// The code points of a UTF-8 text; invalid bytes are skipped.
-std::vector<char32_t> decodeUtf8(std::string_view utf8);
 
 }  // namespace desktop

@@ -30,8 +30,12 @@ class DrawListRenderer {
   // the target's height in pixels (scissor boxes count from its bottom).
   void draw(const stage::DrawList& list, const PixelMapping& mapping, float frameHeight);
 
-  // Call once a presented frame is done: drops label lines no longer shown.
-  void endFrame() { labels_.endFrame(); }
+  // Call once a presented frame is done: drops label lines no longer shown
+  // and textures not drawn for a while.
+  void endFrame() {
+    labels_.endFrame();
+    textures_.endFrame();
+  }
 
   // Forgets every texture (before the SDL renderer changes).
   void clear();

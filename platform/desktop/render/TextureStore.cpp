@@ -41,7 +41,10 @@ SDL_Texture* TextureStore::upload(const RgbaImage& image) {
 SDL_Texture* TextureStore::fileTexture(uint64_t id, const std::string& path, PictureVariant variant) {
   const auto key = std::make_pair(id, variant);
   const auto found = files_.find(key);
-  if (found != files_.end()) return found->second;
+  if (found != files_.end()) {
+    found->second.lastFrame = frame_;
+    return found->second.texture;
+  }
   SDL_Texture* texture = nullptr;
   const RgbaImage image = readPng(path);
   if (image.empty()) {
@@ -50,7 +53,7 @@ SDL_Texture* TextureStore::fileTexture(uint64_t id, const std::string& path, Pic
     texture = upload(makeVariant(image, variant));
   }
   // A failure is kept too, so a missing file is reported once.
-  files_[key] = texture;
+  files_[key] = {texture, frame_};
   return texture;
 }
 
@@ -75,12 +78,36 @@ SDL_Texture* TextureStore::targetTexture(uint64_t id, uint64_t version, int widt
   }
   if (target.version != version) *fresh = true;
   target.version = version;
+  target.lastFrame = frame_;
   return target.texture;
 }
 
+void TextureStore::endFrame() {
+  // About ten seconds at 60 frames per second.
+  constexpr uint64_t kUnusedFrames = 600;
+  ++frame_;
+  if (frame_ % 60 != 0) return;
+  for (auto it = files_.begin(); it != files_.end();) {
+    if (frame_ - it->second.lastFrame > kUnusedFrames) {
+      if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+      it = files_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  for (auto it = targets_.begin(); it != targets_.end();) {
+    if (frame_ - it->second.lastFrame > kUnusedFrames) {
+      if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+      it = targets_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
 void TextureStore::clear() {
-  for (auto& [key, texture] : files_) {
-    if (texture) SDL_DestroyTexture(texture);
+  for (auto& [key, file] : files_) {
+    if (file.texture) SDL_DestroyTexture(file.texture);
   }
   files_.clear();
   for (auto& [id, target] : targets_) {

@@ -41,18 +41,27 @@ class TextureStore {
   // Uploads a picture the caller owns the key of (labels); null on failure.
   SDL_Texture* upload(const RgbaImage& image);
 
+  // Call once a frame: textures not drawn for a while are let go (engine
+  // textures are made anew after a cache purge, under new ids).
+  void endFrame();
   void clear();
 
  private:
+  struct File {
+    SDL_Texture* texture = nullptr;
+    uint64_t lastFrame = 0;
+  };
   struct Target {
     SDL_Texture* texture = nullptr;
     uint64_t version = 0;
     int width = 0, height = 0;
+    uint64_t lastFrame = 0;
   };
 
   SDL_Renderer* renderer_;
-  std::map<std::pair<uint64_t, PictureVariant>, SDL_Texture*> files_;
+  std::map<std::pair<uint64_t, PictureVariant>, File> files_;
   std::map<uint64_t, Target> targets_;
+  uint64_t frame_ = 0;
 };
 
 // The picture made for a variant: Silhouette keeps only the alpha (colour

@@ -1,0 +1,71 @@
+// VQFileHelper: the file service every store goes through. It tells the
+// read-only resources (found through the engine's search paths) from the
+// app's writable folder (the user root), reads and writes whole files,
+// copies and moves them, keeps a user plist in step with its defaults, reads
+// a text file as lines, and turns a word into a file-name-safe name.
+//
+//   std::string path = VQFileHelper::userPathForFile("users.xml");
+//   if (!VQFileHelper::saveStringFile(path, xml)) ...   // old file kept
+//   std::string name = VQFileHelper::replaceAccents(VQHelp::toLower(word)) + ".3gp";
+//
+// Every write is whole or nothing: a temporary file beside the target,
+// flushed and renamed over it. A failed write leaves the old file as it was.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/engine/base/Value.h"
+#include "platform/engine/platform/FileUtils.h"
+
+class VQFileHelper {
+ public:
+  VQFileHelper() = delete;
+
+  // ---- Paths ----
+  // The engine's writable folder, ending with the separator.
+  static std::string getWritablePath();
+  // inUserDir: the writable folder followed by name; otherwise the full path
+  // of the resource name ("" when no search path holds it).
+  static std::string pathForFileAndInUserDir(const std::string& name, bool inUserDir);
+  static std::string userPathForFile(const std::string& name);
+  // The resource folder/name ("" when not found); name alone for no folder.
+  static std::string bundlePathForFile(const std::string& name, const std::string& folder = "");
+  static bool fileExistAtPath(const std::string& path);
+
+  // ---- Whole files ----
+  // Empty when the file is missing.
+  static std::string readStringFile(const std::string& path);
+  static stage::Data readFile(const std::string& path);
+  // The text as the whole file; logs and gives false when it can not.
+  static bool saveStringFile(const std::string& path, const std::string& text);
+  // The text up to its first NUL as the whole file; logs and gives false.
+  static bool saveFile(const std::string& path, const std::string& text);
+  // False when the source is missing or empty or the write fails.
+  static bool copyFileAsDataFromFullPath(const std::string& from, const std::string& to);
+  // The copy, then the source removed; the source stays when the copy fails.
+  static bool moveFile(const std::string& from, const std::string& to);
+  static bool createDirectory(const std::string& path);
+
+  // ---- Plists and lines ----
+  // The plist dictionary at path; logs and gives an empty one when missing.
+  static stage::ValueMap defaultFromFlatFilePath(const std::string& path);
+  // Adds the defaults' keys the target lacks (replacing its values too when
+  // overwrite is true), removes the keys the defaults do not hold, and writes
+  // the target only when something changed. Missing or empty defaults leave
+  // the target untouched.
+  static void valueMapSynchronize(const std::string& defaultsPath, const std::string& targetPath,
+                                  bool overwrite);
+  // The file's non-empty lines in order, without their line ends (CR, LF
+  // and CRLF all end a line). Lines are not trimmed.
+  static std::vector<std::string> getFileLinesAsArray(const std::string& path);
+
+  // ---- Names ----
+  // The NFC word with each accented, phonetic or hiragana letter, "?", "+",
+  // "=", "/" and "\" turned into a fixed ASCII token ("é" -> "__eacute__",
+  // "/" -> "__slash__"), so the result can never name a path outside its
+  // folder. Other letters are kept.
+  static std::string replaceAccents(const std::string& word);
+  // "/", the folder separator, "?" and "*" become "_".
+  static std::string cleanPathElementName(const std::string& name);
+};

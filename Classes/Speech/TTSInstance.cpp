@@ -1,0 +1,294 @@
+#include "Speech/TTSInstance.h"
+
+#include <cstdio>
+
+#include "Board/AlphabetView.h"
+#include "Board/VectorLetterSprite.h"
+#include "Kestrova/Text/VQHelp.h"
+#include "Speech/VQTTS.h"
+#include "Speech/VQTTSHelp.h"
+#include "platform/engine/base/Clock.h"
+
+namespace {
+
+std::unique_ptr<TTSEnvironment>& environmentSlot() {
+  static std::unique_ptr<TTSEnvironment> slot = std::make_unique<TTSEnvironment>();
+  return slot;
+}
+
+}  // namespace
+
+TTSEnvironment& TTSInstance::environment() { return *environmentSlot(); }
+
+void TTSInstance::setEnvironment(std::unique_ptr<TTSEnvironment> environment) {
+  environmentSlot() = environment ? std::move(environment) : std::make_unique<TTSEnvironment>();
+}
+
+double TTSInstance::now() { return stage::Clock::get().monotonicSeconds(); }
+
+TTSInstance::TTSInstance() : lastSpeechTime_(now()) {
+  initUserDico();
+  initAbbreviations();
+  initExceptions();
+}
+
+TTSInstance::~TTSInstance() {
+  stage::safeRelease(view_);
+  stage::safeRelease(parsing_);
+}
+
+void TTSInstance::setView(AlphabetView* view) {
+  if (view != nullptr) view->retain();
+  if (view_ != nullptr) {
+    view_->unscheduleAllCallbacks();
+    view_->stopAllActions();
+    view_->release();
+  }
+  view_ = view;
+}
+
+void TTSInstance::setTTSVoiceRate(float rate) {
+  VQTTS::setVoiceRate(rate);
+  ttsVoiceRate_ = rate;
+}
+
+void TTSInstance::setTTSSpeakerName(const std::string& voiceName) {
+  VQTTS::setSpeakerName(voiceName);
+}
+
+void TTSInstance::speakText(const std::string& word) {
+  const TTSEnvironment& env = environment();
+  if (view_ != nullptr && view_->isAPhonic(word) && env.getUsePhonics() &&
+      !env.getDisablePhonicsOnBoard()) {
+    view_->playPhonic(word);
+    view_->unhiglightWordWithDelay(0.3f);
+    return;
+  }
+  highlightWords_ = false;
+  speakAndAddEndPointAndUseRateFromModel(word, env.addAPointAtTheEndAutomatically(), true);
+}
+
+void TTSInstance::speakAlphabetLetter(const std::string& letter) {
+  speakAndAddEndPointAndUseRateFromModel(letter, false, true);
+}
+
+void TTSInstance::speakFullTextOnBoard(const std::vector<LetterSprite*>&, bool) {
+  highlightWords_ = true;
+  if (view_ == nullptr) return;
+  GridSupport* grid = view_->getGridSupport();
+  if (grid == nullptr) return;
+  std::vector<VectorLetterSprite*> words = grid->getWords(WordBuildingMode::AllTiles);
+  playLines(words);
+  for (VectorLetterSprite* word : words) {
+    if (word != nullptr) word->release();
+  }
+}
+
+void TTSInstance::playLines(const std::vector<VectorLetterSprite*>& words) {
+  stage::safeRelease(parsing_);
+  parsing_ = buildParsingResult(words);
+  if (parsing_ != nullptr) parsing_->retain();
+  const std::string text = parsing_ != nullptr ? parsing_->getText() : std::string();
+  speakAndAddEndPointAndUseRateFromModel(text, environment().addAPointAtTheEndAutomatically(),
+                                         true);
+}
+
+void TTSInstance::speakTextOutsideOfBoard(const std::string& text) {
+  VQTTS::setVoiceRate(static_cast<float>(environment().getVoiceRateDefault()));
+  VQTTS::startSpeakingText(text);
+  if (view_ == nullptr) return;
+  // Each text gives the rate back 3 s after it; the view's detachment
+  // cancels what is still pending.
+  const std::string key = "resetVoiceRate" + std::to_string(++outsideTextCount_);
+  view_->scheduleOnce(
+      [](float) {
+        TTSInstance* instance = TTSInstance::getInstance();
+        if (instance->view_ != nullptr) instance->view_->resetVoiceRate();
+      },
+      3.0f, key);
+}
+
+void TTSInstance::speakPhonicsUsingTTS(const std::string& letter) {
+  const auto phonics = VQTTSHelp::getPhonics();
+  auto it = phonics.find(letter);
+  if (it == phonics.end()) return;
+  speakAndAddEndPointAndUseRateFromModel("\\RSPD=70\\ \\Prn=" + it->second + "\\", false, false);
+}
+
+bool TTSInstance::playAudioException(const std::string& word) {
+  TTSEnvironment& env = environment();
+  if (!env.isAudioException(word)) return false;
+  env.playLong(env.getFilePathForExistingAudioException(word), 1.f, false, false);
+  if (view_ != nullptr) {
+    view_->performSpeakFinishWithDelay(0.3f * static_cast<float>(VQHelp::numberOfLetter(word)));
+  }
+  return true;
+}
+
+void TTSInstance::speakAndAddEndPointAndUseRateFromModel(const std::string& text,
+                                                         bool addEndPoint,
+                                                         bool useRateFromModel) {
+  if (playAudioException(text)) return;
+  const double time = now();
+  if (time - lastSpeechTime_ < kDropInterval) return;
+  lastSpeechTime_ = time;
+  handOver(prepareText(text, addEndPoint), useRateFromModel);
+}
+
+std::string TTSInstance::prepareText(std::string text, bool addEndPoint) {
+  const TTSEnvironment& env = environment();
+  int spelling = 0;
+  if (!isWordInUserDico(text)) {
+    switch (env.getSpeaker()) {
+      case 0: text = VQTTSHelp::handleHeatherExceptions(text); break;
+      case 1: text = VQTTSHelp::handleRachelExceptions(text); break;
+      case 4: text = VQTTSHelp::handleTracyExceptions(text); break;
+      case 2:
+      case 3:
+        if (text == "t") addEndPoint = false;
+        break;
+      default: break;
+    }
+    if (!env.getAbbreviations()) {
+      text = handleGenericAbbreviations(text);
+      if (handleAbbreviationsToSpell(text)) {
+        spelling = 1;
+        addEndPoint = false;
+      }
+    }
+  }
+  if (env.getProfanityRemover() && env.checkForProfanitySound(text)) {
+    text = env.getProfanityReplacementToSay();
+  }
+  text = replaceMinusBetweenDigits(text);
+
+  char prefix[96];
+  std::snprintf(prefix, sizeof prefix, "\\VCT=%.2f\\ \\RmS=%i\\ ",
+                static_cast<double>(ttsVoiceShaping_), spelling);
+  prefixLength_ = VQHelp::numberOfLetter(prefix);
+
+  if (VQHelp::stringEquals(text, "a")) {
+    if (addEndPoint && env.getLetterASaysUh()) text += ".";
+  } else if (addEndPoint) {
+    text += ".";
+  }
+  return prefix + text;
+}
+
+std::string TTSInstance::replaceMinusBetweenDigits(const std::string& text) const {
+  std::vector<std::string> letters = VQHelp::lettersOfWord(text);
+  if (letters.size() < 3 || !VQHelp::stringContains(text, "-")) return text;
+  const std::string minus = environment().getMinusReplacementWord();
+  bool replaced = false;
+  for (size_t i = 1; i + 1 < letters.size(); ++i) {
+    if (letters[i] == "-" && VQHelp::isDigit(letters[i - 1]) && VQHelp::isDigit(letters[i + 1])) {
+      letters[i] = minus;
+      replaced = true;
+    }
+  }
+  if (!replaced) return text;
+  std::string joined;
+  for (const std::string& letter : letters) joined += letter;
+  return joined;
+}
+
+void TTSInstance::handOver(const std::string& text, bool useRateFromModel) {
+  if (isSpeaking_) {
+    isWaiting_ = true;
+    waitingText_ = text;
+    VQTTS::stopSpeaking();
+    isSpeaking_ = false;
+    return;
+  }
+  isSpeaking_ = true;
+  if (useRateFromModel) VQTTS::setVoiceRate(environment().getVoiceRate());
+  VQTTS::startSpeakingText(text);
+}
+
+void TTSInstance::resetSpeakingControl() {
+  isWaiting_ = false;
+  isSpeaking_ = false;
+  VQTTS::stopSpeaking();
+}
+
+void TTSInstance::resetVoiceRate() {
+  if (view_ != nullptr) view_->resetVoiceRate();
+}
+
+void TTSInstance::didFinishSpeaking(bool) {
+  isSpeaking_ = false;
+  if (view_ != nullptr) view_->performSpeakFinishWithDelay(0.2f);
+}
+
+void TTSInstance::speakNextIfWaiting() {
+  isSpeaking_ = false;
+  if (!isWaiting_ || waitingText_.empty()) return;
+  isSpeaking_ = true;
+  isWaiting_ = false;
+  willSpeakAtString(waitingText_);
+  VQTTS::startSpeakingText(waitingText_);
+  waitingText_.clear();
+  lastSpeechTime_ = now();
+}
+
+std::vector<LetterSprite*> TTSInstance::tilesOfGroup(VectorLetterSprite* group) const {
+  std::vector<LetterSprite*> tiles;
+  if (group == nullptr) return tiles;
+  for (LetterSprite* tile : group->getSprites()) {
+    if (tile != nullptr) tiles.push_back(tile);
+  }
+  return tiles;
+}
+
+void TTSInstance::willSpeakAtLocation(int32_t location) {
+  if (!highlightWords_ || view_ == nullptr || parsing_ == nullptr) return;
+  std::vector<WordAndLocation*> words = parsing_->getWords();
+  std::vector<VectorLetterSprite*> groups = parsing_->getSprites();
+  std::vector<LetterSprite*> tiles;
+  for (size_t i = 0; i < words.size() && i < groups.size(); ++i) {
+    if (words[i] == nullptr || groups[i] == nullptr) continue;
+    if (location == prefixLength_ + words[i]->getLocation()) {
+      for (LetterSprite* tile : tilesOfGroup(groups[i])) tiles.push_back(tile);
+    }
+  }
+  if (!tiles.empty()) view_->spritesWillSpeak(tiles);
+  for (auto* word : words) stage::safeRelease(word);
+  for (auto* group : groups) stage::safeRelease(group);
+}
+
+void TTSInstance::willSpeakAtString(const std::string& text) {
+  if (!highlightWords_ || view_ == nullptr || parsing_ == nullptr) return;
+  std::vector<WordAndLocation*> words = parsing_->getWords();
+  std::vector<VectorLetterSprite*> groups = parsing_->getSprites();
+  std::vector<LetterSprite*> tiles;
+  for (size_t i = 0; i < words.size() && i < groups.size(); ++i) {
+    if (words[i] == nullptr || groups[i] == nullptr) continue;
+    if (VQHelp::stringContains(text, words[i]->getWord())) {
+      for (LetterSprite* tile : tilesOfGroup(groups[i])) tiles.push_back(tile);
+    }
+  }
+  if (!tiles.empty()) view_->spritesWillSpeak(tiles);
+  for (auto* word : words) stage::safeRelease(word);
+  for (auto* group : groups) stage::safeRelease(group);
+}
+
+WordParsing* TTSInstance::buildParsingResult(const std::vector<VectorLetterSprite*>& words) const {
+  std::vector<WordAndLocation*> records;
+  std::vector<VectorLetterSprite*> groups;
+  std::string text;
+  int32_t offset = 0;
+  for (size_t i = 0; i < words.size(); ++i) {
+    VectorLetterSprite* group = words[i];
+    if (group == nullptr || group->getSprites().empty()) continue;
+    std::string word;
+    for (LetterSprite* tile : group->getSprites()) {
+      if (tile != nullptr && tile->getLetterBO() != nullptr) word += tile->getLetterBO()->getLetter();
+    }
+    records.push_back(WordAndLocation::createWithWordAndLocation(word, offset));
+    groups.push_back(group);
+    text += word;
+    if (i + 1 < words.size() && !text.empty()) text += " ";
+    offset += VQHelp::numberOfLetter(word) + 1;
+  }
+  return WordParsing::create(records, groups, text);
+}

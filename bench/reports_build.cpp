@@ -1,0 +1,92 @@
+// Building the CSV and HTML reports of 10,000 quiz runs (20 lists of 500
+// runs, three words each, every word with its history), against writing the
+// same bytes to a file, which is what the export does with them next.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <string>
+
+#include "Reports/ActivityResult.h"
+#include "Reports/ProfilesReports.h"
+#include "platform/engine/base/Log.h"
+#include "platform/engine/platform/FileUtils.h"
+#include "platform/testing/EngineHarness.h"
+
+namespace {
+
+constexpr int kLists = 20;
+constexpr int kRunsPerList = 500;
+constexpr int kWordsPerRun = 3;
+
+ProfilesReports* storeWithRuns() {
+  static ProfilesReports* store = [] {
+    stage::setLogSink([](const std::string&) {});
+    const std::string dir = stage::harness::makeTempDirectory("talkboard-bench-reports");
+    static const struct RemoveAtExit {
+      std::string path;
+      ~RemoveAtExit() { std::filesystem::remove_all(path); }
+    } removeAtExit{dir};
+    auto* files = stage::FileUtils::getInstance();
+    files->setWritablePath(dir);
+    files->writeStringToFile(
+        "<P><User name=\"Pupil\" id=\"0\" currentUser=\"true\"/></P>", dir + "users.xml");
+    ProfilesReports* made = ProfilesReports::create(nullptr);
+    made->retain();
+    made->loadUsers();
+    const char* values[] = {"Done (no hint)", "With hints", "Skipped"};
+    for (int l = 0; l < kLists; ++l) {
+      VQProfilesActivities* list = made->getActivities("Spelling Quiz " + std::to_string(l));
+      for (int r = 0; r < kRunsPerList; ++r) {
+        ActivityResult* run = ActivityResult::create();
+        run->name = "List " + std::to_string(r % 25);
+        run->date = 1767225600 + r * 600;
+        run->details = std::to_string(kWordsPerRun);
+        run->type = r % 3 == 0 ? "practice" : "default";
+        for (int w = 0; w < kWordsPerRun; ++w) {
+          run->addResultAndResultAndDetailsAndDuration("word \"" + std::to_string(w) + "\"",
+                                                       values[(r + w) % 3],
+                                                       (r + w) % 3 == 1 ? "2" : "", 4 + w);
+        }
+        list->addActivityResult(run);
+      }
+    }
+    return made;
+  }();
+  return store;
+}
+
+void BM_BuildCSVReport(benchmark::State& state) {
+  ProfilesReports* store = storeWithRuns();
+  size_t bytes = 0;
+  for (auto _ : state) {
+    std::string csv = store->toCSV("0", 0);
+    bytes = csv.size();
+    benchmark::DoNotOptimize(csv);
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes));
+}
+BENCHMARK(BM_BuildCSVReport)->Unit(benchmark::kMillisecond);
+
+void BM_BuildHTMLReport(benchmark::State& state) {
+  ProfilesReports* store = storeWithRuns();
+  size_t bytes = 0;
+  for (auto _ : state) {
+    std::string html = store->getHTMLReportAndSinceDate(true, 0);
+    bytes = html.size();
+    benchmark::DoNotOptimize(html);
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes));
+}
+BENCHMARK(BM_BuildHTMLReport)->Unit(benchmark::kMillisecond);
+
+void BM_WriteTheSameBytes(benchmark::State& state) {
+  ProfilesReports* store = storeWithRuns();
+  const std::string bytes = store->toCSV("0", 0) + store->getHTMLReportAndSinceDate(true, 0);
+  auto* files = stage::FileUtils::getInstance();
+  const std::string path = files->getWritablePath() + "report-copy.txt";
+  for (auto _ : state) benchmark::DoNotOptimize(files->writeStringToFile(bytes, path));
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes.size()));
+}
+BENCHMARK(BM_WriteTheSameBytes)->Unit(benchmark::kMillisecond);
+
+}  // namespace
