@@ -66,6 +66,28 @@ TEST_F(AppMapperTest, AddingAUserMakesItUniqueAndCurrent) {
   EXPECT_EQ(AppMapper::getUsers().size(), before.size() + 2);
 }
 
+TEST_F(AppMapperTest, RenamingMakesTheNewNameUniqueButKeepsAnUnchangedOne) {
+  struct Case {
+    const char* newName;
+    const char* result;
+  };
+  const Case cases[] = {
+      {"Ann", "Ann"},    // the same name is no rename
+      {"Bob", "Bob 2"},  // another user's name is made unique
+      {"   ", "Ann"},    // blanks are refused
+      {"Cy", "Cy"},
+  };
+  model()->initAll();
+  AppMapper::addUserAndIsCurrentUser("Bob", true);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.newName);
+    AppMapper::addUserAndIsCurrentUser("Ann", true);
+    AppMapper::updateUserName("Ann", c.newName);
+    EXPECT_EQ(model()->getProfiles()->getCurrentUser(), c.result);
+    AppMapper::deleteUser(c.result);
+  }
+}
+
 TEST_F(AppMapperTest, LoadingAUserByRowMakesItCurrent) {
   model()->initAll();
   AppMapper::addUserAndIsCurrentUser("Bea", true);
