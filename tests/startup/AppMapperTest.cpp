@@ -35,6 +35,7 @@ class AppMapperTest : public StartupTest {
     VQSound::resetForTesting();
     useAppResources();
     VQSystemContext::getInstance()->setActivity(hostStub.startActivity());
+    VQDevice::getInstance()->prepareVersion();  // the model keeps its files in the user root
     listener = NotificationRecorder::create();
     VQSingleton<VQNotification>::getInstance()->setNotificationListener(listener);
   }
