@@ -21,7 +21,8 @@ class SpeechWithModelTest : public ::testing::Test {
     auto* files = stage::FileUtils::getInstance();
     savedRoot_ = files->getResourceRoot();
     savedPaths_ = files->getOriginalSearchPaths();
-    files->setResourceRoot(std::string(TB_RESOURCES_DIR) + "/");
+    // The committed resources: this test needs no generated asset.
+    files->setResourceRoot(std::string(TB_SOURCE_DIR) + "/resources/");
     files->setSearchPaths({""});
     hostStub_.answer(host::methods::kFileSep, std::string("/"));
     VQDevice::getInstance()->prepareVersion();
