@@ -58,6 +58,7 @@ struct ScriptedEnvironment : TTSEnvironment {
     auto it = recordings.find(word);
     return it == recordings.end() ? "" : it->second;
   }
+  std::string getUserExceptionFilePath() const override { return root + "userExceptions.txt"; }
   void notifyEvent(const std::string& name) override { events.push_back(name); }
   bool addAPointAtTheEndAutomatically() const override { return addPoint; }
   std::string getMinusReplacementWord() const override { return " minus "; }
