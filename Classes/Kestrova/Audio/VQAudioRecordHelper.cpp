@@ -12,8 +12,14 @@
 #include "platform/engine/platform/FileUtils.h"
 
 namespace {
+
 VQSystemContext* context() { return VQSystemContext::getInstance(); }
-stage::FileUtils* files() { return stage::FileUtils::getInstance(); }
+VQSound* sound() { return VQSound::getInstance(); }
+
+bool fileExists(const std::string& path) {
+  return !path.empty() && VQFileHelper::fileExistAtPath(path);
+}
+
 }  // namespace
 
 bool VQAudioRecordHelper::allowed() { return AppMapper::isOkToRecord(); }
@@ -23,6 +29,7 @@ void VQAudioRecordHelper::post(const char* event) {
 }
 
 std::string VQAudioRecordHelper::getTemporaryPath() const {
+  // Asked at each use: the host's folder may not be known at construction.
   return context()->tmpSoundPath() + VQSystem::folderSeparator() + temporaryName_ + ".3gp";
 }
 
@@ -35,15 +42,12 @@ void VQAudioRecordHelper::updateContext(const std::string& word) {
   word_ = word;
 
   bundleSound_ = VQHelpAudio::soundFileForName(word, true);
-  const std::string bundlePath = VQFileHelper::pathForFileAndInUserDir(bundleSound_, false);
-  hasBundleFile = !bundlePath.empty() && VQFileHelper::fileExistAtPath(bundlePath);
-
+  hasBundleFile = !VQHelpAudio::bundlePathForFile(word).empty();
   userFile_ = VQHelpAudio::userPathForFile(word);
-  hasUserFile = VQFileHelper::fileExistAtPath(userFile_);
+  hasUserFile = fileExists(userFile_);
   if (hasUserFile) hasBundleFile = false;
-
   descriptionFile_ = VQFileHelper::userPathForFile(VQHelpAudio::descriptionFileForName(word));
-  hasDescriptionFile = VQFileHelper::fileExistAtPath(descriptionFile_);
+  hasDescriptionFile = fileExists(descriptionFile_);
 }
 
 bool VQAudioRecordHelper::requestRecord(bool forDescription) {
@@ -52,7 +56,7 @@ bool VQAudioRecordHelper::requestRecord(bool forDescription) {
     idle_ = false;
     forDescription_ = forDescription;
     const std::string temporary = getTemporaryPath();
-    if (files()->isFileExist(temporary) && !files()->removeFile(temporary)) {
+    if (fileExists(temporary) && !stage::FileUtils::getInstance()->removeFile(temporary)) {
       stage::log("\n## VQERROR::VQAudioRecordHelper::requestRecord > !!!!! error when removing cache file");
     }
     return true;
@@ -72,7 +76,7 @@ void VQAudioRecordHelper::startRecord() {
     recording_ = false;
     return;
   }
-  VQSound::getInstance()->stopAllSounds();
+  sound()->stopAllSounds();
   recording_ = true;
   if (!contextReady_) return;
   stopped_ = false;
@@ -97,32 +101,28 @@ void VQAudioRecordHelper::didStopRecord() {
 
 void VQAudioRecordHelper::saveRecord() {
   if (!allowed()) return;
-  VQSound::getInstance()->stopAllSounds();
+  sound()->stopAllSounds();
   if (!stopped_) return;
-
   const std::string temporary = getTemporaryPath();
-  // An empty or missing take never replaces a recording the user has.
-  if (!files()->isFileExist(temporary) || files()->getFileSize(temporary) <= 0) {
+  // An empty or missing recording never replaces the one the user has.
+  if (!fileExists(temporary) || VQFileHelper::readFile(temporary).empty()) {
     stage::log("\n## VQERROR::VQAudioRecordHelper::saveRecord _tmpSoundFilePath is not here");
     post(kRecordHardStopEvent);
     return;
   }
   const std::string target = forDescription_ ? descriptionFile_ : userFile_;
-  // The move writes the target whole and renames it over the old one, so a
-  // failed move leaves the old recording in place.
-  if (!VQFileHelper::moveFile(temporary, target)) {
-    stage::log("\n## VQERROR::VQAudioRecordHelper::saveRecord  when moving tmp sound file");
-    updateContext(word_);
-    post(kRecordHardStopEvent);
-    return;
-  }
+  // The copy is written beside the target and renamed over it, so a failed
+  // move leaves the old recording as it was.
+  const bool moved = VQFileHelper::moveFile(temporary, target);
+  if (!moved) stage::log("\n## VQERROR::VQAudioRecordHelper::saveRecord  when moving tmp sound file");
   updateContext(word_);
-  post(kRecordStopEvent);
+  post(moved ? kRecordStopEvent : kRecordHardStopEvent);
 }
 
 void VQAudioRecordHelper::forceToStop() {
   if (!allowed()) return;
   context()->pauseMusic();
+  // Leaving the screen while recording must not leave the microphone on.
   if (recording_) context()->stopRecord();
   stopped_ = true;
   idle_ = true;
@@ -130,22 +130,18 @@ void VQAudioRecordHelper::forceToStop() {
 }
 
 void VQAudioRecordHelper::playContextBundleFile() {
-  VQSound::getInstance()->stopAllSounds();
-  if (hasBundleFile && !bundleSound_.empty()) {
-    VQSound::getInstance()->playLong(bundleSound_, 0.6f, false, false);
-  }
+  sound()->stopAllSounds();
+  if (hasBundleFile && !bundleSound_.empty()) sound()->playLong(bundleSound_, 0.6f, false, false);
 }
 
 void VQAudioRecordHelper::playContextUserFile() {
-  VQSound::getInstance()->stopAllSounds();
-  if (hasUserFile && !userFile_.empty()) VQSound::getInstance()->playUser3gp(userFile_, 1.0f);
+  sound()->stopAllSounds();
+  if (hasUserFile && !userFile_.empty()) sound()->playUser3gp(userFile_, 1.0f);
 }
 
 void VQAudioRecordHelper::playContextDescription() {
-  VQSound::getInstance()->stopAllSounds();
-  if (hasDescriptionFile && !descriptionFile_.empty()) {
-    VQSound::getInstance()->playUser3gp(descriptionFile_, 1.0f);
-  }
+  sound()->stopAllSounds();
+  if (hasDescriptionFile && !descriptionFile_.empty()) sound()->playUser3gp(descriptionFile_, 1.0f);
 }
 
 void VQAudioRecordHelper::playContextFile() {
@@ -157,8 +153,8 @@ void VQAudioRecordHelper::playContextFile() {
 }
 
 void VQAudioRecordHelper::removeContextFile(const std::string& path) {
-  if (path.empty() || !files()->isFileExist(path)) return;
-  files()->removeFile(path);
+  if (!fileExists(path)) return;
+  stage::FileUtils::getInstance()->removeFile(path);
   updateContext(word_);
   post(kRecordHardStopEvent);
 }
@@ -176,8 +172,9 @@ float VQAudioRecordHelper::durationForFile(const std::string& path, bool flag) {
 }
 
 float VQAudioRecordHelper::durationForFileInContext() {
-  if (!hasUserFile && !hasBundleFile) return 2.0f;
-  if (hasUserFile) return durationForFile(userFile_, true);
+  const bool hasBundle = !VQHelpAudio::bundlePathForFile(word_).empty();
+  if (!fileExists(userFile_) && !hasBundle) return 2.0f;
+  if (fileExists(userFile_)) return durationForFile(userFile_, true);
   return durationForFile("base/" + bundleSound_, false);
 }
 
@@ -187,4 +184,4 @@ void VQAudioRecordHelper::startRecordingNow() {
   if (allowed()) context()->record();
 }
 
-void VQAudioRecordHelper::stopAllPlay() { VQSound::getInstance()->stopAllSounds(); }
+void VQAudioRecordHelper::stopAllPlay() { sound()->stopAllSounds(); }

@@ -36,7 +36,8 @@ GLProgram* GLProgram::createWithFilenames(const std::string& vertexFile,
   FileUtils* files = FileUtils::getInstance();
   const std::string vertexPath = files->fullPathForFilename(vertexFile);
   const std::string fragmentPath = files->fullPathForFilename(fragmentFile);
-  if (vertexPath.empty() || fragmentPath.empty()) {
+  if (vertexPath.empty() || fragmentPath.empty() || !files->isFileExist(vertexPath) ||
+      !files->isFileExist(fragmentPath)) {
     log("GLProgram: shader file missing >%s< >%s<", vertexFile.c_str(), fragmentFile.c_str());
     return nullptr;
   }
@@ -48,6 +49,49 @@ GLProgram* GLProgram::createWithFilenames(const std::string& vertexFile,
   program->effect_ = effectForFragmentFile(fragmentFile);
   return finishCreate(program, true);
 }
+
+const BlendFunc BlendFunc::ALPHA_PREMULTIPLIED{1, 771};
+const BlendFunc BlendFunc::ALPHA_NON_PREMULTIPLIED{770, 771};
+const BlendFunc BlendFunc::ADDITIVE{770, 1};
+
+void GLProgram::bindAttribLocation(const std::string& attribute, unsigned int index) {
+  for (auto& entry : attributes_) {
+    if (entry.first == attribute) {
+      entry.second = index;
+      return;
+    }
+  }
+  attributes_.emplace_back(attribute, index);
+}
+
+int GLProgram::getAttribLocation(const std::string& attribute) const {
+  for (const auto& entry : attributes_) {
+    if (entry.first == attribute) return static_cast<int>(entry.second);
+  }
+  return -1;
+}
+
+namespace {
+std::map<const GLProgram*, RefPtr<GLProgramState>>& states() {
+  static std::map<const GLProgram*, RefPtr<GLProgramState>> cache;
+  return cache;
+}
+}  // namespace
+
+GLProgramState* GLProgramState::getOrCreateWithGLProgram(GLProgram* program) {
+  if (!program) return nullptr;
+  auto it = states().find(program);
+  if (it != states().end()) return it->second.get();
+  auto* state = new GLProgramState();
+  safeAssign(state->program_, program);
+  states()[program] = state;
+  state->release();  // the cache holds it
+  return state;
+}
+
+GLProgramState::~GLProgramState() { safeRelease(program_); }
+
+void GLProgramState::removeAll() { states().clear(); }
 
 GLProgramCache* GLProgramCache::getInstance() {
   static GLProgramCache cache;
@@ -67,6 +111,9 @@ GLProgram* GLProgramCache::getProgram(const std::string& vertexFile,
 
 size_t GLProgramCache::size() const { return programs().size(); }
 
-void GLProgramCache::removeAll() { programs().clear(); }
+void GLProgramCache::removeAll() {
+  GLProgramState::removeAll();
+  programs().clear();
+}
 
 }  // namespace stage
