@@ -191,6 +191,8 @@ TEST_F(UserChangesTest, RefusedRenamesChangeNothing) {
     EXPECT_EQ(store_->getCurrentUser(), "Ben") << '"' << newName << '"';
   }
   store_->updateUserName("Nobody", "Zed");
+  store_->updateUserName("Ben", "Cleo");  // Ben would vanish from the file
+  EXPECT_EQ(store_->getUserId("Cleo"), "2");
   EXPECT_EQ(store_->getUsers(), (std::vector<std::string>{"Anna", "Ben", "Cleo"}));
   EXPECT_EQ(readUserFile("users.xml"), before);
 }

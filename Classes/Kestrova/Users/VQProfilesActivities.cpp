@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "Kestrova/Text/VQXMLHelp.h"
 #include "Kestrova/Users/VQProfilesReports.h"
-#include "Kestrova/Users/VQProfilesXMLHelper.h"
 #include "Reports/ActivityResult.h"
 
 namespace {
@@ -67,9 +67,9 @@ std::string VQProfilesActivities::getUserName() const {
 
 std::string VQProfilesActivities::toXML(const std::string& indent) const {
   std::string text = indent + "<ProfileActivities name=\"" +
-                     VQProfilesXMLHelper::escapeAttribute(name_) + "\" userId=\"" +
-                     VQProfilesXMLHelper::escapeAttribute(userId_) + "\" userName=\"" +
-                     VQProfilesXMLHelper::escapeAttribute(getUserName()) + "\">\n";
+                     VQXMLHelp::escape(name_) + "\" userId=\"" +
+                     VQXMLHelp::escape(userId_) + "\" userName=\"" +
+                     VQXMLHelp::escape(getUserName()) + "\">\n";
   const std::string childIndent = "\t" + indent;
   for (const ActivityResult* run : results_) {
     text += run->toXML(childIndent);

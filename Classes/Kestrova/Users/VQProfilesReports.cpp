@@ -6,6 +6,7 @@
 #include "Kestrova/Files/VQFileHelper.h"
 #include "Kestrova/Text/FromString.h"
 #include "Kestrova/Text/VQHelp.h"
+#include "Kestrova/Text/VQXMLHelp.h"
 #include "Kestrova/Users/VQProfilesHelper.h"
 #include "Reports/ActivityResult.h"
 #include "platform/engine/base/Log.h"
@@ -157,6 +158,12 @@ void VQProfilesReports::updateUserName(const std::string& oldName, const std::st
     return;
   }
   if (trimmed == oldName) return;
+  if (users.count(newName)) {
+    // Taking another user's name would drop this user from the file.
+    stage::log("VQERROR: ProfilesReports ERROR updateUserName-> %s is already a user's name",
+               newName.c_str());
+    return;
+  }
   const std::string id = found->second;
   users.erase(found);
   users.emplace(newName, id);
@@ -214,8 +221,8 @@ void VQProfilesReports::userSelectionUpdated() {
 std::string VQProfilesReports::usersToXML() const {
   std::string text = kFileHeader;
   for (const auto& [name, id] : users) {
-    text += "\t<User name=\"" + VQProfilesXMLHelper::escapeAttribute(name) + "\" id=\"" +
-            VQProfilesXMLHelper::escapeAttribute(id) + "\"";
+    text += "\t<User name=\"" + VQXMLHelp::escape(name) + "\" id=\"" +
+            VQXMLHelp::escape(id) + "\"";
     text += name == currentUserName ? " currentUser=\"true\"/>\n" : "/>\n";
   }
   text += kFileFooter;
