@@ -21,6 +21,7 @@ ActivityResult* ActivityResult::create() {
 }
 
 ActivityResult::~ActivityResult() {
+  if (activities) activities->forgetRun(this);
   for (aResult* entry : results) {
     if (entry->activityResult == this) entry->activityResult = nullptr;
   }
