@@ -3,6 +3,7 @@
 // first and within its cap, and what was read can be written and read again.
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
 #include <string>
 
 #include "Kestrova/Users/VQProfilesReports.h"
@@ -17,6 +18,10 @@ namespace {
 const std::string& folder() {
   static const std::string path = [] {
     std::string made = stage::harness::makeTempDirectory("talkboard-fuzz-users");
+    static const struct RemoveAtExit {
+      std::string path;
+      ~RemoveAtExit() { std::filesystem::remove_all(path); }
+    } removeAtExit{made};
     stage::FileUtils::getInstance()->setWritablePath(made);
     stage::setLogSink([](const std::string&) {});
     return made;

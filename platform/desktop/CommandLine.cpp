@@ -8,7 +8,7 @@
 namespace desktop {
 
 const char* const kUsage =
-    "usage: talkboard [--headless] [--script FILE] [--screenshots FOLDER] [--size WIDTHxHEIGHT] [--frames N]\n";
+    "usage: talkboard [--headless] [--script FILE] [--screenshots FOLDER] [--size WIDTHxHEIGHT] [--frames N] [--demo]\n";
 
 namespace {
 
@@ -42,6 +42,8 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
     std::string text;
     if (argument == "--headless") {
       line.options.headless = true;
+    } else if (argument == "--demo") {
+      line.demo = true;
     } else if (argument == "--help" || argument == "-h") {
       line.help = true;
     } else if (argument == "--script") {

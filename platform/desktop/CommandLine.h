@@ -1,7 +1,7 @@
 // CommandLine reads the desktop program's arguments:
 //
 //   talkboard [--headless] [--script FILE] [--screenshots FOLDER]
-//             [--size WIDTHxHEIGHT] [--frames N]
+//             [--size WIDTHxHEIGHT] [--frames N] [--demo]
 //
 //   --headless     draw offscreen (also chosen by itself when there is no
 //                  display)
@@ -9,6 +9,7 @@
 //   --screenshots  where "screenshot NAME" writes NAME.png (default ".")
 //   --size         the first frame size in pixels (default 1024x768)
 //   --frames       headless without a script: frames to run (default 180)
+//   --demo         show the engine stand-in's demo scene instead of the app
 #pragma once
 
 #include <string>
@@ -23,6 +24,7 @@ struct CommandLine {
   std::string scriptPath;
   std::string error;  // empty when the arguments were understood
   bool help = false;
+  bool demo = false;
 };
 
 CommandLine parseCommandLine(const std::vector<std::string>& arguments);

@@ -34,15 +34,15 @@ int main(int argc, char** argv) {
   }
   auto media = std::make_unique<host::DesktopMedia>(host::HostRegistry::get(), mediaOptions);
 
+  // The app's launch needs the model to link; until then the stand-in's
+  // demo scene is shown.
   desktop::AppBinding binding;
   binding.activityStart = [] { host::announceActivityStart(); };
   binding.activityStop = [] { host::announceActivityStop(); };
   binding.activityResume = [] { host::announceActivityResume(); };
-  binding.frameSizeChanged = [](int width, int height) {
-    host::callNative(&host::Natives::cppFrameSizeChanged, width, height);
-  };
+  binding = desktop::standInBinding(binding);
 
-  desktop::DesktopApp app(line.options, desktop::standInBinding(binding));
+  desktop::DesktopApp app(line.options, binding);
   const int status = app.run();
   media.reset();
   return status;

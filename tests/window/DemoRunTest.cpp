@@ -4,10 +4,13 @@
 
 #include <string>
 
+#include "Kestrova/Device/VQDevice.h"
 #include "platform/desktop/app/DesktopApp.h"
 #include "platform/desktop/demo/DemoScene.h"
 #include "platform/desktop/demo/StandInLaunch.h"
 #include "platform/desktop/image/RgbaImage.h"
+#include "platform/engine/base/Director.h"
+#include "platform/engine/base/GLView.h"
 #include "platform/engine/platform/FileUtils.h"
 #include "platform/testing/EngineHarness.h"
 
@@ -19,7 +22,9 @@ class DemoRunTest : public ::testing::Test {
  protected:
   void SetUp() override { stage::FileUtils::getInstance()->setResourceRoot(TB_RESOURCES_DIR); }
 
+  // One program run: a fresh director, as a new process has.
   desktop::RgbaImage run(const std::string& script, int width = 1024, int height = 768) {
+    stage::Director::getInstance()->reset();
     desktop::DesktopOptions options;
     options.headless = true;
     options.width = width;
@@ -69,6 +74,42 @@ TEST_F(DemoRunTest, ScreenshotShowsLayersSpriteAndTiles) {
   EXPECT_TRUE(ink);
 }
 
+TEST_F(DemoRunTest, LabelIsInkedInsideTheBoxTheEngineMeasured) {
+  const desktop::RgbaImage shot = run("screenshot title\n");
+  ASSERT_FALSE(shot.empty());
+  const stage::Node* title = stage::Director::getInstance()->getRunningScene()->getChildByName("title");
+  ASSERT_NE(title, nullptr);
+  const stage::Rect box = title->getBoundingBox();
+  ASSERT_GT(box.size.width, 100.f);
+  // Dark ink on the sky, in the band of the title (clear of the sun above
+  // and the tiles below).
+  int left = 1024, right = -1, top = -1, bottom = 768, inked = 0;
+  for (int y = static_cast<int>(desktop::DemoScene::kTitleY) - 60; y < desktop::DemoScene::kTitleY + 60; ++y) {
+    for (int x = 0; x < 1024; ++x) {
+      const Rgba p = design(shot, static_cast<float>(x), static_cast<float>(y));
+      if (p.r + p.g + p.b > 3 * 110) continue;
+      ++inked;
+      // Fully inked pixels are the label's colour.
+      if (p.r + p.g + p.b < 3 * 60) {
+        EXPECT_TRUE(near(p, {34, 46, 86, 255}, 12)) << x << "," << y;
+      }
+      left = std::min(left, x);
+      right = std::max(right, x);
+      top = std::max(top, y);
+      bottom = std::min(bottom, y);
+    }
+  }
+  ASSERT_GE(right, left);
+  // The glyphs stand where the engine measured them: inside its box (a pixel
+  // of rounding aside) and filling most of its width.
+  EXPECT_GE(left, box.getMinX() - 2);
+  EXPECT_LE(right, box.getMaxX() + 2);
+  EXPECT_GT(right - left, 0.9f * box.size.width);
+  EXPECT_GE(bottom, box.getMinY() - 2);
+  EXPECT_LE(top, box.getMaxY() + 2);
+  EXPECT_GT(inked, 1000);
+}
+
 TEST_F(DemoRunTest, LargerFrameShowsTheSameSceneScaled) {
   const desktop::RgbaImage shot = run("screenshot big\n", 2048, 1536);
   ASSERT_EQ(shot.width(), 2048);
@@ -78,6 +119,41 @@ TEST_F(DemoRunTest, LargerFrameShowsTheSameSceneScaled) {
                               1536 - static_cast<int>(desktop::DemoScene::kSunY * 2));
   EXPECT_GT(sun.r, 240);
   EXPECT_LT(sun.b, 140);
+}
+
+TEST_F(DemoRunTest, FrameSizeChoosesTheResolutionFolderOfThePictures) {
+  struct Case {
+    const char* script;
+    int width, height;
+    const char* folder;
+    float contentScale;
+  };
+  const Case cases[] = {
+      {"screenshot shot\n", 2048, 1536, "ipadhd", 2.f},
+      {"screenshot shot\n", 1024, 768, "ipad", 1.f},
+      {"screenshot shot\n", 480, 320, "sd", 0.46875f},
+      // A resize sets the screen up again for the new size.
+      {"resize 2048 1536\nscreenshot shot\n", 1024, 768, "ipadhd", 2.f},
+      {"resize 480 320\nscreenshot shot\n", 2048, 1536, "sd", 0.46875f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.script) + " from " + std::to_string(c.width) + "x" + std::to_string(c.height));
+    const desktop::RgbaImage shot = run(c.script, c.width, c.height);
+    ASSERT_FALSE(shot.empty());
+    EXPECT_EQ(VQDevice::getInstance()->getResolutionFolder(), c.folder);
+    EXPECT_FLOAT_EQ(stage::Director::getInstance()->getContentScaleFactor(), c.contentScale);
+    const std::string sun = stage::FileUtils::getInstance()->fullPathForFilename("demo/sun.png");
+    EXPECT_NE(sun.find(std::string("/res/") + c.folder + "/"), std::string::npos) << sun;
+    // The sun keeps its place in the design, whatever the folder.
+    const stage::GLView* view = stage::Director::getInstance()->getOpenGLView();
+    const float scale = view->getScaleX();
+    const stage::Vec2 origin = view->getVisibleOrigin();
+    const int x = static_cast<int>((desktop::DemoScene::kSunX - origin.x) * scale);
+    const int y = shot.height() - 1 - static_cast<int>((desktop::DemoScene::kSunY - origin.y) * scale);
+    const Rgba face = shot.pixel(x, y);
+    EXPECT_GT(face.r, 240);
+    EXPECT_LT(face.b, 140);
+  }
 }
 
 }  // namespace

@@ -26,7 +26,10 @@ struct Recorder {
     desktop::AppBinding b;
     b.activityStart = [this] { calls.push_back("activityStart"); };
     b.appInit = [this] { calls.push_back("appInit"); };
-    b.glContextAttributes = [this] { calls.push_back("glContextAttributes"); };
+    b.glContextAttributes = [this] {
+      calls.push_back("glContextAttributes");
+      return desktop::SurfaceAttributes{};
+    };
     b.launch = [this] {
       calls.push_back("launch");
       return true;

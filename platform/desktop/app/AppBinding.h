@@ -1,6 +1,7 @@
 // AppBinding is everything the desktop window calls in the app, in the order
 // a phone's host calls it:
-//   start:     activityStart, appInit, glContextAttributes, launch
+//   start:     activityStart, appInit, glContextAttributes (then the
+//              surface is made), launch
 //   minimise:  enterBackground, activityStop
 //   restore:   activityResume, enterForeground
 //   resize:    frameSizeChanged (pixels, after the GL view has the new size)
@@ -23,10 +24,16 @@ namespace desktop {
 
 enum class TouchPhase { Began, Moved, Ended, Cancelled };
 
+// The GL surface the app asks for before the surface is made.
+struct SurfaceAttributes {
+  int redBits = 8, greenBits = 8, blueBits = 8, alphaBits = 8;
+  int depthBits = 0, stencilBits = 0, multisamplingCount = 0;
+};
+
 struct AppBinding {
   std::function<void()> activityStart;
   std::function<void()> appInit;
-  std::function<void()> glContextAttributes;
+  std::function<SurfaceAttributes()> glContextAttributes;
   std::function<bool()> launch;
   std::function<void()> enterBackground;
   std::function<void()> activityStop;

@@ -47,20 +47,21 @@ bool DesktopApp::start() {
     for (const std::string& error : options_.script.errors) stage::log("script %s", error.c_str());
     return false;
   }
+  // The host's side of the start: the activity runs, the library is loaded
+  // (app-init), the surface is made with the app's attributes, then launch.
+  call(binding_.activityStart);
+  call(binding_.appInit);
+  const SurfaceAttributes attributes = binding_.glContextAttributes ? binding_.glContextAttributes() : SurfaceAttributes{};
+
   const int width = std::max(options_.width, 1), height = std::max(options_.height, 1);
   bool opened = false;
   if (!options_.headless) {
-    opened = surface_.openWindow(options_.title, width, height);
+    opened = surface_.openWindow(options_.title, width, height, attributes);
     if (!opened) stage::log("DesktopApp: no window, running offscreen");
   }
   if (!opened && !surface_.openOffscreen(width, height)) return false;
   renderer_ = std::make_unique<DrawListRenderer>(surface_.renderer());
 
-  // The host's side of the start: the activity runs, the library is loaded
-  // (app-init), the surface is made with the app's attributes, then launch.
-  call(binding_.activityStart);
-  call(binding_.appInit);
-  call(binding_.glContextAttributes);
   stage::Director* director = stage::Director::getInstance();
   if (!director->getOpenGLView()) {
     stage::GLView* view = stage::GLView::createHeadless(options_.title, stage::Size(static_cast<float>(surface_.width()),

@@ -17,13 +17,23 @@ void DesktopSurface::close() {
   videoStarted_ = false;
 }
 
-bool DesktopSurface::openWindow(const std::string& title, int width, int height) {
+bool DesktopSurface::openWindow(const std::string& title, int width, int height,
+                                const SurfaceAttributes& attributes) {
   close();
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     stage::log("DesktopSurface: no display: %s", SDL_GetError());
     return false;
   }
   videoStarted_ = true;
+  // Read by a GL renderer when it makes its context.
+  SDL_GL_SetAttribute(SDL_GL_RED_SIZE, attributes.redBits);
+  SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, attributes.greenBits);
+  SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, attributes.blueBits);
+  SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, attributes.alphaBits);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, attributes.depthBits);
+  SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, attributes.stencilBits);
+  SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, attributes.multisamplingCount > 0 ? 1 : 0);
+  SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, attributes.multisamplingCount);
   window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                              SDL_WINDOW_RESIZABLE);
   if (!window_) {

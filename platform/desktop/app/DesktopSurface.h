@@ -8,6 +8,7 @@
 
 #include <string>
 
+#include "platform/desktop/app/AppBinding.h"
 #include "platform/desktop/image/RgbaImage.h"
 
 namespace desktop {
@@ -19,8 +20,9 @@ class DesktopSurface {
   DesktopSurface(const DesktopSurface&) = delete;
   DesktopSurface& operator=(const DesktopSurface&) = delete;
 
-  // Opens a window; false (logged) when there is no display.
-  bool openWindow(const std::string& title, int width, int height);
+  // Opens a window whose GL surface has the asked attributes; false
+  // (logged) when there is no display.
+  bool openWindow(const std::string& title, int width, int height, const SurfaceAttributes& attributes = {});
   // Opens an offscreen surface; needs no display.
   bool openOffscreen(int width, int height);
 

@@ -9,6 +9,7 @@
 #include "platform/engine/actions/ActionInterval.h"
 #include "platform/engine/base/Director.h"
 #include "platform/engine/base/Log.h"
+#include "platform/engine/label/Label.h"
 
 namespace desktop {
 
@@ -69,6 +70,12 @@ stage::Scene* DemoScene::create() {
     x += 120.f;
   }
   scene->addChild(tiles, 3);
+
+  stage::Label* title = stage::Label::createWithSystemFont("Hello, talkboard!", "", kTitleSize);
+  title->setName("title");
+  title->setTextColor(stage::Color4B(34, 46, 86, 255));
+  title->setPosition(win.width / 2.f, kTitleY);
+  scene->addChild(title, 4);
   return scene;
 }
 

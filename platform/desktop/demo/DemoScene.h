@@ -1,9 +1,10 @@
 // DemoScene is the stand-in's own scene, shown until the app's launch road
-// exists: a sky, a meadow, a turning sun and the word "cat" in board tiles,
-// all from the generated artwork.
+// exists: a sky, a meadow, a turning sun, a greeting in the system font and
+// the word "cat" in board tiles, all from the generated artwork.
 //
 // Named children, for whoever looks for them: "sky", "meadow", "sun",
-// "tiles" (the word's tiles, each a background frame with its letter).
+// "title", "tiles" (the word's tiles, each a background frame with its
+// letter).
 #pragma once
 
 #include "platform/engine/2d/Scene.h"
@@ -19,6 +20,7 @@ class DemoScene {
   static constexpr float kMeadowHeight = 220.f;
   static constexpr float kSunX = 840.f, kSunY = 620.f;
   static constexpr float kTilesY = 130.f;
+  static constexpr float kTitleY = 470.f, kTitleSize = 56.f;
 };
 
 }  // namespace desktop

@@ -1,10 +1,11 @@
 #include "platform/desktop/demo/StandInLaunch.h"
 
+#include "Kestrova/Device/VQDevice.h"
 #include "platform/desktop/demo/DemoScene.h"
+#include "platform/desktop/app/EngineBinding.h"
+#include "platform/engine/2d/Scene.h"
 #include "platform/engine/base/Director.h"
 #include "platform/engine/base/GLView.h"
-#include "platform/engine/platform/FileUtils.h"
-#include "platform/engine/renderer/Renderer.h"
 
 namespace desktop {
 
@@ -12,16 +13,18 @@ AppBinding standInBinding(AppBinding base) {
   base.launch = [] {
     stage::Director* director = stage::Director::getInstance();
     director->setAnimationInterval(1.0 / 60.0);
-    director->getOpenGLView()->setDesignResolutionSize(1024.f, 768.f, stage::ResolutionPolicy::NO_BORDER);
-    // The design-size pictures; the app chooses its folder by the frame.
-    stage::FileUtils::getInstance()->setSearchPaths({"base", "res/ipad"});
-    director->setContentScaleFactor(1.f);
+    VQDevice::getInstance()->updateScreenView(director->getOpenGLView()->getFrameSize(), true);
     stage::Scene* scene = DemoScene::create();
     if (!scene) return false;
     director->runWithScene(scene);
     return true;
   };
-  base.drawList = [] { return stage::Director::getInstance()->getRenderer()->shareDrawList(); };
+  base.frameSizeChanged = [](int width, int height) {
+    VQDevice::getInstance()->updateScreenView(stage::Size(static_cast<float>(width), static_cast<float>(height)),
+                                              false);
+    if (stage::Scene* scene = DemoScene::create()) stage::Director::getInstance()->replaceScene(scene);
+  };
+  bindEngine(base);
   return base;
 }
 

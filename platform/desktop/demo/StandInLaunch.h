@@ -1,16 +1,16 @@
-// StandInLaunch is the launch the desktop program runs until the app's own
-// launch road is built: it sets up the screen like the app does (design
-// resolution, resolution folder, search paths) and shows a demo scene of the
-// engine stand-in. Input reaches the engine's dispatcher as it will for the
-// app.
+// StandInLaunch shows the demo scene of the engine stand-in (DemoScene)
+// instead of the app: the screen is set up by the app's own device code
+// (design resolution, resolution folder, content scale, search paths), and
+// a new frame size sets it up again and rebuilds the scene, so its pictures
+// come from the folder of the frame.
 #pragma once
 
 #include "platform/desktop/app/AppBinding.h"
 
 namespace desktop {
 
-// The binding of the stand-in: `base` keeps the host's parts (activity
-// natives); launch, input and drawing are filled in.
+// The demo's binding: `base` keeps the host's parts (activity natives);
+// launch, resize, input and drawing are filled in.
 AppBinding standInBinding(AppBinding base);
 
 }  // namespace desktop

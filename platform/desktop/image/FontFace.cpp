@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "platform/engine/base/Log.h"
+#include "platform/engine/label/FontMetrics.h"
 
 namespace desktop {
 
@@ -32,48 +33,6 @@ float kerning(FT_Face face, char32_t left, char32_t right) {
 }
 
 }  // namespace
-
-std::vector<char32_t> decodeUtf8(std::string_view utf8) {
-  std::vector<char32_t> out;
-  size_t i = 0;
-  while (i < utf8.size()) {
-    const auto c = static_cast<unsigned char>(utf8[i]);
-    int extra = 0;
-    char32_t cp = 0;
-    if (c < 0x80) {
-      cp = c;
-    } else if ((c & 0xe0) == 0xc0) {
-      cp = c & 0x1f;
-      extra = 1;
-    } else if ((c & 0xf0) == 0xe0) {
-      cp = c & 0x0f;
-      extra = 2;
-    } else if ((c & 0xf8) == 0xf0) {
-      cp = c & 0x07;
-      extra = 3;
-    } else {
-      ++i;
-      continue;
-    }
-    if (i + static_cast<size_t>(extra) >= utf8.size()) break;
-    bool valid = true;
-    for (int k = 1; k <= extra; ++k) {
-      const auto n = static_cast<unsigned char>(utf8[i + static_cast<size_t>(k)]);
-      if ((n & 0xc0) != 0x80) {
-        valid = false;
-        break;
-      }
-      cp = (cp << 6) | (n & 0x3f);
-    }
-    if (!valid) {
-      ++i;
-      continue;
-    }
-    out.push_back(cp);
-    i += static_cast<size_t>(extra) + 1;
-  }
-  return out;
-}
 
 FontFace::FontFace() = default;
 
@@ -127,7 +86,7 @@ float FontFace::measure(std::string_view utf8) const {
   FT_Face face = asFace(face_);
   float width = 0.f;
   char32_t previous = 0;
-  for (char32_t cp : decodeUtf8(utf8)) {
+  for (char32_t cp : stage::utf8ToUtf32(std::string(utf8))) {
     width += kerning(face, previous, cp);
     previous = cp;
     if (FT_Load_Char(face, cp, kMeasureFlags) != 0) continue;
@@ -143,7 +102,7 @@ InkBox FontFace::inkBox(std::string_view utf8) const {
   float pen = 0.f;
   bool any = false;
   char32_t previous = 0;
-  for (char32_t cp : decodeUtf8(utf8)) {
+  for (char32_t cp : stage::utf8ToUtf32(std::string(utf8))) {
     pen += kerning(face, previous, cp);
     previous = cp;
     if (FT_Load_Char(face, cp, kDrawFlags) != 0) continue;
@@ -173,7 +132,7 @@ void FontFace::drawText(RgbaImage& image, float x, float baseline, std::string_v
   FT_Face face = asFace(face_);
   float pen = x;
   char32_t previous = 0;
-  for (char32_t cp : decodeUtf8(utf8)) {
+  for (char32_t cp : stage::utf8ToUtf32(std::string(utf8))) {
     pen += kerning(face, previous, cp);
     previous = cp;
     if (FT_Load_Char(face, cp, kDrawFlags) != 0) continue;

@@ -13,7 +13,6 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "platform/desktop/image/RgbaImage.h"
 
@@ -55,8 +54,5 @@ class FontFace {
   void* library_ = nullptr;  // FT_Library
   void* face_ = nullptr;     // FT_Face
 };
-
-// The code points of a UTF-8 text; invalid bytes are skipped.
-std::vector<char32_t> decodeUtf8(std::string_view utf8);
 
 }  // namespace desktop

@@ -91,6 +91,16 @@ const Vector<Node*>& Node::getChildren() const {
   return children_;
 }
 
+void Node::appendInDrawOrder(std::vector<const Node*>& out) const {
+  if (!visible_) return;
+  sortAllChildren();
+  const auto& children = children_.data();
+  size_t i = 0;
+  for (; i < children.size() && children[i]->localZOrder_ < 0; ++i) children[i]->appendInDrawOrder(out);
+  out.push_back(this);
+  for (; i < children.size(); ++i) children[i]->appendInDrawOrder(out);
+}
+
 void Node::sortAllChildren() const {
   if (!childrenDirty_) return;
   auto& data = const_cast<std::vector<Node*>&>(children_.data());
@@ -342,7 +352,8 @@ void Node::setCascadeOpacityEnabled(bool enabled) {
 // ---- life ----------------------------------------------------------------
 
 void Node::onEnter() {
-  Vector<Node*> snapshot(getChildren());
+  sortAllChildren();
+  Vector<Node*> snapshot(children_);
   for (Node* child : snapshot) {
     if (child->parent_ == this && !child->running_) child->onEnter();
   }
@@ -351,21 +362,24 @@ void Node::onEnter() {
 }
 
 void Node::onEnterTransitionDidFinish() {
-  Vector<Node*> snapshot(getChildren());
+  sortAllChildren();
+  Vector<Node*> snapshot(children_);
   for (Node* child : snapshot) {
     if (child->parent_ == this) child->onEnterTransitionDidFinish();
   }
 }
 
 void Node::onExitTransitionDidStart() {
-  Vector<Node*> snapshot(getChildren());
+  sortAllChildren();
+  Vector<Node*> snapshot(children_);
   for (Node* child : snapshot) {
     if (child->parent_ == this) child->onExitTransitionDidStart();
   }
 }
 
 void Node::onExit() {
-  Vector<Node*> snapshot(getChildren());
+  sortAllChildren();
+  Vector<Node*> snapshot(children_);
   for (Node* child : snapshot) {
     if (child->parent_ == this && child->running_) child->onExit();
   }

@@ -25,6 +25,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/engine/2d/AffineTransform.h"
 #include "platform/engine/base/Ref.h"
@@ -60,9 +61,14 @@ class Node : public Ref {
   T getChildByTag(int tag) const {
     return dynamic_cast<T>(getChildByTag(tag));
   }
-  // In drawing order (sorted by z, then arrival).
-  const Vector<Node*>& getChildren() const;
-  size_t getChildrenCount() const { return children_.size(); }
+  // In drawing order (sorted by z, then arrival). Containers that keep their
+  // content in an inner node (scroll views) answer with that node's children.
+  virtual const Vector<Node*>& getChildren() const;
+  size_t getChildrenCount() const { return getChildren().size(); }
+  // Appends the node and everything drawn with it, in drawing order, to
+  // `out` (hidden nodes and their subtrees are left out): the order touch
+  // listeners of the scene graph are ranked by.
+  virtual void appendInDrawOrder(std::vector<const Node*>& out) const;
   Node* getParent() const { return parent_; }
   virtual void setParent(Node* parent) { parent_ = parent; }
 

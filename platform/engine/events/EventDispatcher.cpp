@@ -12,18 +12,6 @@
 namespace stage {
 
 namespace {
-// Visit order of the running scene: later drawn, higher number.
-void numberNodes(const Node* node, std::unordered_map<const Node*, int>& order, int& next) {
-  if (!node->isVisible()) return;
-  const auto& children = node->getChildren();
-  size_t i = 0;
-  for (; i < children.size() && children.at(i)->getLocalZOrder() < 0; ++i) {
-    numberNodes(children.at(i), order, next);
-  }
-  order[node] = next++;
-  for (; i < children.size(); ++i) numberNodes(children.at(i), order, next);
-}
-
 // Keeps a listener and its node alive for the length of a callback.
 class CallGuard {
  public:
@@ -197,8 +185,9 @@ std::vector<EventListener*> EventDispatcher::sortedListeners(EventListener::Type
   }
   std::unordered_map<const Node*, int> order;
   if (anyNode) {
-    int next = 0;
-    if (Scene* scene = Director::getInstance()->getRunningScene()) numberNodes(scene, order, next);
+    std::vector<const Node*> drawn;
+    if (Scene* scene = Director::getInstance()->getRunningScene()) scene->appendInDrawOrder(drawn);
+    for (size_t i = 0; i < drawn.size(); ++i) order[drawn[i]] = static_cast<int>(i);
   }
   auto rank = [&order](const EventListener* l) {
     auto it = order.find(l->node_);

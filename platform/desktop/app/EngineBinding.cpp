@@ -1,0 +1,32 @@
+#include "platform/desktop/app/EngineBinding.h"
+
+#include "platform/engine/base/Director.h"
+#include "platform/engine/events/Event.h"
+#include "platform/engine/events/EventDispatcher.h"
+#include "platform/engine/events/TouchInput.h"
+#include "platform/engine/renderer/Renderer.h"
+
+namespace desktop {
+
+void bindEngine(AppBinding& binding) {
+  binding.touch = [](int id, TouchPhase phase, const stage::Vec2& point) {
+    const std::vector<stage::TouchInput::Point> touches{{id, point}};
+    switch (phase) {
+      case TouchPhase::Began: stage::TouchInput::touchesBegan(touches); break;
+      case TouchPhase::Moved: stage::TouchInput::touchesMoved(touches); break;
+      case TouchPhase::Ended: stage::TouchInput::touchesEnded(touches); break;
+      case TouchPhase::Cancelled: stage::TouchInput::touchesCancelled(touches); break;
+    }
+  };
+  // A phone's back key is pressed and released; listeners act on the release.
+  binding.backKey = [] {
+    stage::EventDispatcher* dispatcher = stage::Director::getInstance()->getEventDispatcher();
+    stage::EventKeyboard pressed(stage::EventKeyboard::KeyCode::KEY_BACK, true);
+    dispatcher->dispatchEvent(&pressed);
+    stage::EventKeyboard released(stage::EventKeyboard::KeyCode::KEY_BACK, false);
+    dispatcher->dispatchEvent(&released);
+  };
+  binding.drawList = [] { return stage::Director::getInstance()->getRenderer()->shareDrawList(); };
+}
+
+}  // namespace desktop

@@ -1,0 +1,39 @@
+#include "platform/desktop/launch/AppLaunch.h"
+
+#include "App/AppLauncher.h"
+#include "platform/desktop/app/EngineBinding.h"
+#include "platform/host/desktop/DesktopHost.h"
+#include "platform/host/registry/Natives.h"
+
+namespace desktop {
+
+AppBinding appLaunchBinding() {
+  AppBinding binding;
+  binding.activityStart = [] { host::announceActivityStart(); };
+  binding.appInit = [] { AppLauncher::appInit(); };
+  binding.glContextAttributes = [] {
+    AppLauncher::getInstance()->initGLContextAttrs();
+    const GLContextAttrs& asked = AppLauncher::getGLContextAttrs();
+    SurfaceAttributes attributes;
+    attributes.redBits = asked.redBits;
+    attributes.greenBits = asked.greenBits;
+    attributes.blueBits = asked.blueBits;
+    attributes.alphaBits = asked.alphaBits;
+    attributes.depthBits = asked.depthBits;
+    attributes.stencilBits = asked.stencilBits;
+    attributes.multisamplingCount = asked.multisamplingCount;
+    return attributes;
+  };
+  binding.launch = [] { return AppLauncher::getInstance()->applicationDidFinishLaunching(); };
+  binding.enterBackground = [] { AppLauncher::getInstance()->applicationDidEnterBackground(); };
+  binding.activityStop = [] { host::announceActivityStop(); };
+  binding.activityResume = [] { host::announceActivityResume(); };
+  binding.enterForeground = [] { AppLauncher::getInstance()->applicationWillEnterForeground(); };
+  binding.frameSizeChanged = [](int width, int height) {
+    host::callNative(&host::Natives::cppFrameSizeChanged, width, height);
+  };
+  bindEngine(binding);
+  return binding;
+}
+
+}  // namespace desktop

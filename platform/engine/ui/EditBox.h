@@ -1,0 +1,117 @@
+// EditBox is a one-line (or multi-line) text entry on a 9-slice background.
+//
+// A tap on it opens it for typing (the focused edit box: there is at most
+// one) and tells the delegate editing began. Typed text (from the desktop
+// keyboard or the test harness) is added to the text, cut to the maximum
+// length in characters when one is set, and the delegate hears the new text
+// after every change. A new line in single-line mode, or finishEditing(),
+// closes the entry: the delegate hears editing ended, then return. Setting
+// the text in code tells the delegate nothing. The placeholder shows while
+// the text is empty; the password flag shows bullets.
+#pragma once
+
+#include <string>
+
+#include "platform/engine/label/Label.h"
+#include "platform/engine/ui/Scale9Sprite.h"
+#include "platform/engine/ui/Widget.h"
+
+namespace stage::ui {
+
+class EditBox;
+
+class EditBoxDelegate {
+ public:
+  enum class EditBoxEndAction { UNKNOWN, TAB_TO_NEXT, TAB_TO_PREVIOUS, RETURN };
+  virtual ~EditBoxDelegate() = default;
+  virtual void editBoxEditingDidBegin(EditBox*) {}
+  virtual void editBoxEditingDidEnd(EditBox*) {}
+  virtual void editBoxTextChanged(EditBox*, const std::string&) {}
+  virtual void editBoxReturn(EditBox* editBox) = 0;
+  virtual void editBoxEditingDidEndWithAction(EditBox*, EditBoxEndAction) {}
+};
+
+class EditBox : public Widget {
+ public:
+  enum class InputMode { ANY, EMAIL_ADDRESS, NUMERIC, PHONE_NUMBER, URL, DECIMAL, SINGLE_LINE };
+  enum class InputFlag {
+    PASSWORD,
+    SENSITIVE,
+    INITIAL_CAPS_WORD,
+    INITIAL_CAPS_SENTENCE,
+    INITIAL_CAPS_ALL_CHARACTERS,
+    LOWERCASE_ALL_CHARACTERS
+  };
+  enum class KeyboardReturnType { DEFAULT, DONE, SEND, SEARCH, GO, NEXT };
+
+  static EditBox* create(const Size& size, Scale9Sprite* normal, Scale9Sprite* pressed = nullptr,
+                         Scale9Sprite* disabled = nullptr);
+  static EditBox* create(const Size& size, const std::string& normalFile,
+                         TextureResType type = TextureResType::LOCAL);
+  bool initWithSizeAndBackgroundSprite(const Size& size, Scale9Sprite* normal);
+
+  void setText(const std::string& text);
+  const std::string& getText() const { return text_; }
+  void setPlaceHolder(const std::string& text);
+  const std::string& getPlaceHolder() const { return placeholder_; }
+  void setFont(const std::string& name, float size);
+  void setFontName(const std::string& name);
+  void setFontSize(float size);
+  void setFontColor(const Color3B& color) { setFontColor(Color4B(color, 255)); }
+  void setFontColor(const Color4B& color);
+  void setPlaceholderFont(const std::string& name, float size);
+  void setPlaceholderFontSize(float size);
+  void setPlaceholderFontColor(const Color3B& color) { setPlaceholderFontColor(Color4B(color, 255)); }
+  void setPlaceholderFontColor(const Color4B& color);
+  // 0 or less: no limit.
+  void setMaxLength(int length);
+  int getMaxLength() const { return maxLength_; }
+  void setInputMode(InputMode mode) { inputMode_ = mode; }
+  InputMode getInputMode() const { return inputMode_; }
+  void setInputFlag(InputFlag flag);
+  InputFlag getInputFlag() const { return inputFlag_; }
+  void setReturnType(KeyboardReturnType type) { returnType_ = type; }
+  void setDelegate(EditBoxDelegate* delegate) { delegate_ = delegate; }
+  EditBoxDelegate* getDelegate() const { return delegate_; }
+
+  // Focus and typing.
+  void openKeyboard();
+  void closeKeyboard() { finishEditing(); }
+  bool isEditing() const { return focused_ == this; }
+  static EditBox* getFocused() { return focused_; }
+  void insertText(const std::string& typed);
+  void deleteBackward();
+  void finishEditing();
+
+  // What the entry shows now (the text, bullets, or the placeholder).
+  std::string getShownText() const;
+  Label* getTextLabel() const { return label_; }
+
+ protected:
+  EditBox() = default;
+  ~EditBox() override;
+  void releaseUpEvent() override;
+  void onSizeChanged() override;
+
+ private:
+  void changeText(const std::string& text);
+  void refreshLabel();
+
+  Scale9Sprite* background_ = nullptr;
+  Label* label_ = nullptr;
+  std::string text_;
+  std::string placeholder_;
+  std::string fontName_;
+  float fontSize_ = 20.f;
+  float placeholderFontSize_ = 20.f;
+  Color4B fontColor_ = Color4B::WHITE;
+  Color4B placeholderColor_ = Color4B(170, 170, 170, 255);
+  int maxLength_ = -1;
+  InputMode inputMode_ = InputMode::SINGLE_LINE;
+  InputFlag inputFlag_ = InputFlag::INITIAL_CAPS_ALL_CHARACTERS;
+  KeyboardReturnType returnType_ = KeyboardReturnType::DEFAULT;
+  EditBoxDelegate* delegate_ = nullptr;
+  static EditBox* focused_;
+};
+
+}  // namespace stage::ui
