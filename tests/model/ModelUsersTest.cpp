@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Kestrova/Host/VQSystemContext.h"
 #include "Kestrova/Users/VQProfilesReports.h"
 #include "Model/TTSModel.h"
 #include "ModelTestSupport.h"
@@ -52,6 +53,16 @@ TEST_F(ModelUsersTest, NewCurrentUserCopiesSettingsAndSwitches) {
   // The refresh and the voice of the new user reached the screen.
   EXPECT_NE(std::count(screen->events.begin(), screen->events.end(), "TTSNOTIF_WORD_HIGHLIGHT"), 0);
   EXPECT_NE(std::count(screen->events.begin(), screen->events.end(), "TTSNOTIF_VOICE_SPEAKER"), 0);
+}
+
+TEST_F(ModelUsersTest, SwitchingUserTellsTheHostTheVoice) {
+  host.startActivity();
+  VQSystemContext::getInstance()->setActivity(host::Activity{1});
+  model.getProfiles()->addUserAndIsCurrentUser("Ann", true);  // seeded: speaker 0
+  const auto calls = host.callsTo(host::methods::kSetSpeakerName);
+  ASSERT_FALSE(calls.empty());
+  EXPECT_EQ(host::asText(calls.back().args.back()), "Heather");
+  VQSystemContext::getInstance()->setActivity(host::Activity{});
 }
 
 TEST_F(ModelUsersTest, NewUserWithoutSwitchCopiesTheCurrentUsersSettings) {
