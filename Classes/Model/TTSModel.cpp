@@ -9,7 +9,7 @@
 #include "Board/XMLetterListParser.h"
 #include "Kestrova/Files/VQFileHelper.h"
 #include "Kestrova/Localization/VQLocalization.h"
-#include "Kestrova/Users/VQProfilesReports.h"
+#include "Reports/ProfilesReports.h"
 #include "Model/ModelListener.h"
 #include "Model/UserException.h"
 #include "Quiz/QuizList.h"
@@ -35,7 +35,7 @@ TTSModel::~TTSModel() {
 
 bool TTSModel::initAll() {
   stage::safeRelease(profiles_);
-  profiles_ = VQProfilesReports::create(this);
+  profiles_ = ProfilesReports::create(this);
   if (profiles_ != nullptr) {
     profiles_->retain();
     profiles_->loadUsers();

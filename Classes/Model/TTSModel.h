@@ -62,7 +62,7 @@ class TTSModel : public VQSingleton<TTSModel>, public VQProfilesReportsDelegate 
   // and the exceptions, in that order. Always true.
   bool initAll();
   bool getInitAllDone() const { return initAllDone_; }
-  // The store of users and reports; null before initAll.
+  // The store of users and reports (a ProfilesReports); null before initAll.
   VQProfilesReports* getProfiles() const;
   QuizList* getBuiltInQuiz() const { return builtInQuiz_; }
   QuizList* getUserQuiz() const { return userQuiz_; }
@@ -260,7 +260,7 @@ class TTSModel : public VQSingleton<TTSModel>, public VQProfilesReportsDelegate 
   int sessionCount_ = 0;
   bool initAllDone_ = false;
   stage::ValueMap userData_;
-  VQProfilesReports* profiles_ = nullptr;
+  ProfilesReports* profiles_ = nullptr;
   QuizList* builtInQuiz_ = nullptr;
   QuizList* userQuiz_ = nullptr;
   stage::Node* listener_ = nullptr;

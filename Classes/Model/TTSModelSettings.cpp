@@ -7,7 +7,7 @@
 #include "Kestrova/Files/VQFileHelper.h"
 #include "Kestrova/Settings/VQSettingsHelper.h"
 #include "Kestrova/Text/VQHelp.h"
-#include "Kestrova/Users/VQProfilesReports.h"
+#include "Reports/ProfilesReports.h"
 #include "Model/TTSModel.h"
 #include "platform/engine/base/Log.h"
 #include "platform/engine/platform/FileUtils.h"

@@ -11,12 +11,12 @@
 #include "Kestrova/Services/VQAppHelper.h"
 #include "Kestrova/Text/VQHelp.h"
 #include "Kestrova/Users/VQProfilesActivities.h"
-#include "Kestrova/Users/VQProfilesReports.h"
 #include "Model/TTSModel.h"
 #include "Quiz/QuizList.h"
 #include "Quiz/QuizWordList.h"
 #include "Quiz/QuizXMLHelper.h"
 #include "Reports/ActivityResult.h"
+#include "Reports/ProfilesReports.h"
 #include "Reports/aResult.h"
 #include "platform/engine/base/Log.h"
 
@@ -191,15 +191,16 @@ void TTSModel::updateReportsWithQuizNameChanged(QuizWordList* list, const std::s
     return std::find(words.begin(), words.end(), word) != words.end();
   };
   bool renamed = false;
-  VQProfilesActivities* activities = profiles_->getActivities("Spelling Quiz");
-  if (activities == nullptr) return;
-  for (ActivityResult* run : activities->getResults()) {
-    if (!VQHelp::stringEquals(run->name, list->getName())) continue;
-    const bool allWordsInList = std::all_of(run->results.begin(), run->results.end(),
-                                            [&](const aResult* entry) { return holdsWord(entry->name); });
-    if (!allWordsInList) continue;
-    run->name = newName;
-    renamed = true;
+  for (VQProfilesActivities* activities : profiles_->getAllActivities()) {
+    for (ActivityResult* run : activities->getResults()) {
+      if (!VQHelp::stringEquals(run->name, list->getName())) continue;
+      const bool allWordsInList =
+          std::all_of(run->results.begin(), run->results.end(),
+                      [&](const aResult* entry) { return holdsWord(entry->name); });
+      if (!allWordsInList) continue;
+      run->name = newName;
+      renamed = true;
+    }
   }
-  if (renamed) profiles_->saveCurrentUserActivitiesToDisk();
+  if (renamed) profiles_->saveToDisk();
 }
