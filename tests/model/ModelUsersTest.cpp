@@ -73,6 +73,19 @@ TEST_F(ModelUsersTest, NewUserWithoutSwitchCopiesTheCurrentUsersSettings) {
       userPath("userData-en-" + std::to_string(id) + ".plist")));
 }
 
+TEST_F(ModelUsersTest, SettingsScreenChangesAreKeptForTheCurrentUser) {
+  stage::ValueMap current = readPlist("VQSettingsCurrent.plist");
+  current["abbreviations"] = Value(true);
+  current["letterSize"] = Value(2);
+  ASSERT_TRUE(writePlist("VQSettingsCurrent.plist", current));
+  model.vqSettingsHasBeenUpdated();
+  EXPECT_TRUE(model.getAbbreviations());
+  EXPECT_EQ(model.getLetterSize(), 2);
+  const stage::ValueMap kept = readPlist(settingsFile(0));
+  EXPECT_EQ(kept.at("abbreviations"), Value(true));
+  EXPECT_EQ(kept.at("letterSize"), Value(2));
+}
+
 TEST_F(ModelUsersTest, CopyToTheSameUserIsSkipped) {
   const auto before = readPlist(settingsFile(0));
   model.newUserCreated("root", 0, -1);
