@@ -252,6 +252,10 @@ class TTSModel : public VQSingleton<TTSModel>, public VQProfilesReportsDelegate 
   // Draws one alert over the listener (again, after a resume).
   void presentAlert(stage::Node* listener, const Alert& alert);
   void releaseListener();
+  // The path when it lies inside the user root; "" (logged) otherwise, as
+  // before the user root is known: no file the model keeps is ever written
+  // beside the process.
+  static std::string keptFilePath(const std::string& path);
   void loadBuiltInQuizzes();
   void initProfanities();
   void selectVoiceSlot(int slot);
