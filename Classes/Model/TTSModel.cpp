@@ -7,14 +7,16 @@
 #include "App/LocaleHelper.h"
 #include "Board/AlphabetView.h"
 #include "Board/XMLetterListParser.h"
+#include "Kestrova/Device/VQDevice.h"
 #include "Kestrova/Files/VQFileHelper.h"
 #include "Kestrova/Localization/VQLocalization.h"
-#include "Kestrova/Users/VQProfilesReports.h"
+#include "Reports/ProfilesReports.h"
 #include "Model/ModelListener.h"
 #include "Model/UserException.h"
 #include "Quiz/QuizList.h"
 #include "Speech/TTSInstance.h"
 #include "platform/engine/base/Log.h"
+#include "platform/engine/platform/FileUtils.h"
 
 #if __has_include("Screens/LoadingLayer.h")
 #include "Screens/LoadingLayer.h"
@@ -31,11 +33,24 @@ TTSModel::~TTSModel() {
   for (UserException* exception : userExceptions_) exception->release();
 }
 
+// ---- Files ----
+
+std::string TTSModel::keptFilePath(const std::string& path) {
+  const std::string root = VQDevice::getInstance()->getUserRoot();
+  if (root.empty() || !stage::FileUtils::isAbsolutePath(root) ||
+      path.compare(0, root.size(), root) != 0 || path.size() == root.size()) {
+    stage::log("\n## VQERROR::TTSModel refuses to keep a file outside the user root (%s): %s",
+               root.c_str(), path.c_str());
+    return "";
+  }
+  return path;
+}
+
 // ---- Start-up and users ----
 
 bool TTSModel::initAll() {
   stage::safeRelease(profiles_);
-  profiles_ = VQProfilesReports::create(this);
+  profiles_ = ProfilesReports::create(this);
   if (profiles_ != nullptr) {
     profiles_->retain();
     profiles_->loadUsers();
@@ -77,11 +92,11 @@ void TTSModel::newUserCreated(const std::string& name, int newId, int previousId
   int sourceId = previousId;
   if (!selectionFollows) sourceId = profiles_ != nullptr ? profiles_->getCurrentUserId() : 0;
 
-  if (sourceId != newId) {
-    const std::string source = VQFileHelper::userPathForFile(
-        "VQSettings" + std::to_string(sourceId) + ".plist");
-    const std::string destination =
-        VQFileHelper::userPathForFile("VQSettings" + std::to_string(newId) + ".plist");
+  const std::string source =
+      keptFilePath(VQFileHelper::userPathForFile("VQSettings" + std::to_string(sourceId) + ".plist"));
+  const std::string destination =
+      keptFilePath(VQFileHelper::userPathForFile("VQSettings" + std::to_string(newId) + ".plist"));
+  if (sourceId != newId && !destination.empty()) {
     if (!VQFileHelper::fileExistAtPath(source)) stage::log("  > sourceFile not found");
     // The copy replaces the destination whole; a failed copy leaves it as it was.
     if (!VQFileHelper::copyFileAsDataFromFullPath(source, destination)) {
