@@ -73,6 +73,11 @@ void AppMapper::addUserAndIsCurrentUser(const std::string& name, bool) {
 void AppMapper::updateUserName(const std::string& oldName, const std::string& newName) {
   VQProfilesReports* store = profiles();
   if (!store) return;
+  // The same name (after trimming) is no rename: it must not become "<name> 2".
+  if (VQHelp::stringEquals(VQHelp::trim(newName), VQHelp::trim(oldName))) {
+    store->updateUserName(oldName, newName);
+    return;
+  }
   store->updateUserName(oldName, store->createUniqueName(newName));
 }
 

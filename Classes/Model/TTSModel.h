@@ -300,7 +300,6 @@ class TTSModel : public VQSingleton<TTSModel>, public VQProfilesReportsDelegate 
 
   std::string builtInQuizPath_;
   std::string userDataPath_;
-  std::string perFolderFilePrefix_;
   std::string userQuizPath_;
   std::string loadingIndicator_;
   std::vector<std::string> profanityList_;

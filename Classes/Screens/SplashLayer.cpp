@@ -65,8 +65,8 @@ void SplashLayer::resetDraw() {
   removeChildByTag(kSplashPictureTag);
   stage::Sprite* picture = stage::Sprite::create(kSplashPicture);
   if (!picture) return;
-  // The picture keeps its proportions at the background's scale.
-  if (background) picture->setScale(background->getScaleX(), background->getScaleY());
+  // The background is stretched to the visible area; the picture keeps its
+  // own proportions and design size, centred over it.
   VQDevice* device = VQDevice::getInstance();
   const stage::Size visible = device->getWinSize();
   picture->setPosition(device->getOrigin() + stage::Vec2(visible.width / 2.f, visible.height / 2.f));

@@ -7,10 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "Kestrova/Device/VQDevice.h"
 #include "Model/ModelListener.h"
 #include "platform/engine/base/Log.h"
 #include "platform/engine/2d/Node.h"
 #include "platform/engine/platform/FileUtils.h"
+#include "platform/host/testing/RecordingHost.h"
 #include "platform/testing/EngineHarness.h"
 
 namespace modeltest {
@@ -44,6 +46,8 @@ class ModelFixture : public ::testing::Test {
     savedPaths_ = files->getOriginalSearchPaths();
     files->setResourceRoot(std::string(TB_RESOURCES_DIR) + "/");
     files->setSearchPaths({""});
+    answerFolderQuestions();
+    VQDevice::getInstance()->prepareVersion();
     stage::setLogSink([this](const std::string& line) { logs.push_back(line); });
   }
   void TearDown() override {
@@ -65,7 +69,24 @@ class ModelFixture : public ::testing::Test {
     return count;
   }
 
+  // The host answers file questions from the real file system.
+  void answerFolderQuestions() {
+    namespace methods = host::methods;
+    host.answer(methods::kFileSep, std::string("/"));
+    host.answer(methods::kFileExists, [](const host::HostArgs& args) -> host::HostValue {
+      return stage::FileUtils::getInstance()->isFileExist(host::asText(args.at(0)));
+    });
+    host.answer(methods::kListFiles, [](const host::HostArgs& args) -> host::HostValue {
+      std::string joined;
+      for (const auto& name : stage::FileUtils::getInstance()->listFiles(host::asText(args.at(0)))) {
+        joined += (joined.empty() ? "" : "<||>") + name;
+      }
+      return joined;
+    });
+  }
+
   stage::harness::EngineHarness engine;
+  host::testing::RecordingHost host;
   std::vector<std::string> logs;
 
  private:

@@ -10,12 +10,7 @@ VQFollow* VQFollow::create(stage::Node* followed, const stage::Rect& rect) {
 VQFollow* VQFollow::createWithOffset(stage::Node* followed, float offsetX, float offsetY,
                                      const stage::Rect& rect) {
   auto* action = new VQFollow();
-  return stage::finishCreate(action,
-                             action->initWithTargetAndOffset(followed, offsetX, offsetY, rect));
-}
-
-VQFollow::~VQFollow() {
-  if (followed_) followed_->release();
+  return stage::finishCreate(action, action->initWithTargetAndOffset(followed, offsetX, offsetY, rect));
 }
 
 bool VQFollow::initWithTarget(stage::Node* followed, const stage::Rect& rect) {
@@ -25,16 +20,16 @@ bool VQFollow::initWithTarget(stage::Node* followed, const stage::Rect& rect) {
 bool VQFollow::initWithTargetAndOffset(stage::Node* followed, float offsetX, float offsetY,
                                        const stage::Rect& rect) {
   if (!followed) {
-    stage::log("## VQERROR::VQFollow::initWithTargetAndOffset: the followed node is null");
+    stage::log("\n## VQERROR::VQFollow::initWithTargetAndOffset the followed node is null");
     return false;
   }
-  followed->retain();
-  if (followed_) followed_->release();
-  followed_ = followed;
+  stage::safeAssign(followed_, followed);
   offset_ = stage::Vec2(offsetX, offsetY);
   worldRect_ = rect;
   return true;
 }
+
+VQFollow::~VQFollow() { stage::safeRelease(followed_); }
 
 VQFollow* VQFollow::clone() const {
   return createWithOffset(followed_, offset_.x, offset_.y, worldRect_);
@@ -48,5 +43,6 @@ void VQFollow::stop() {
 }
 
 void VQFollow::step(float) {
-  if (target_ && followed_) target_->setPosition(followed_->getPosition() + offset_);
+  if (!target_ || !followed_) return;
+  target_->setPosition(followed_->getPosition() + offset_);
 }

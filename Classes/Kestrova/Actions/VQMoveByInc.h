@@ -1,28 +1,35 @@
-// VQMoveByInc: a timed move by a fixed displacement that adds only its own
-// increment to the target's position at each frame. Several of them, and a
-// finger drag, can act on one node at once: each adds exactly its own
-// displacement over its duration and the other movements stay in effect.
+// VQMoveByInc: a timed move by a fixed displacement that adds, at each
+// frame, only its own increment to the target's position. Several moves, and
+// a finger drag, can therefore act on one node at once and each adds exactly
+// its displacement over its duration.
 //
-//   tile->runAction(stage::EaseOut::create(VQMoveByInc::create(0.3f, {100, 0}), 2.f));
+//   tile->runAction(EaseOut::create(VQMoveByInc::create(0.3f, Vec2(100, 0)), 2.f));
+//
+// Timing and the done test are the interval action's. It is never reversed
+// (reverse() gives null). A copy, or a second start, begins again at the
+// node's current position.
 #pragma once
 
 #include "platform/engine/actions/ActionGeometry.h"
+#include "platform/engine/base/Types.h"
 
 class VQMoveByInc : public stage::MoveBy {
  public:
-  // Null when the duration is refused.
+  // Null when the interval cannot be initialised with the duration.
   static VQMoveByInc* create(float duration, const stage::Vec2& displacement);
   bool initWithDuration(float duration, const stage::Vec2& displacement);
 
   VQMoveByInc* clone() const override;
-  // Never reversed.
   VQMoveByInc* reverse() const override { return nullptr; }
-  // A start (also a second one) begins again with nothing moved.
   void startWithTarget(stage::Node* target) override;
   void update(float t) override;
 
+  const stage::Vec2& getDisplacement() const { return displacement_; }
+
  private:
-  using stage::MoveBy::initWithDuration;
+  VQMoveByInc() = default;
+
   stage::Vec2 displacement_;
+  // The part of the displacement already applied to the target.
   stage::Vec2 movedSoFar_;
 };

@@ -51,7 +51,7 @@ float numberOf(const std::map<std::string, std::string>& fields, const char* key
 std::shared_ptr<BitmapFont> BitmapFont::load(const std::string& fntFile) {
   FileUtils* files = FileUtils::getInstance();
   const std::string path = files->fullPathForFilename(fntFile);
-  if (path.empty()) {
+  if (path.empty() || !files->isFileExist(path)) {
     log("BitmapFont: >%s< not found", fntFile.c_str());
     return nullptr;
   }

@@ -111,7 +111,7 @@ std::string fontFileForName(const std::string& fontName) {
     const std::string ext = fontName.substr(fontName.size() - 4);
     if (ext == ".ttf" || ext == ".otf" || ext == ".TTF" || ext == ".OTF") {
       const std::string found = FileUtils::getInstance()->fullPathForFilename(fontName);
-      if (!found.empty()) return found;
+      if (!found.empty() && FileUtils::getInstance()->isFileExist(found)) return found;
       std::error_code ec;
       for (const auto& entry : std::filesystem::recursive_directory_iterator(TB_FONT_DIR, ec)) {
         if (entry.path().filename() == std::filesystem::path(fontName).filename()) {

@@ -36,7 +36,8 @@ GLProgram* GLProgram::createWithFilenames(const std::string& vertexFile,
   FileUtils* files = FileUtils::getInstance();
   const std::string vertexPath = files->fullPathForFilename(vertexFile);
   const std::string fragmentPath = files->fullPathForFilename(fragmentFile);
-  if (vertexPath.empty() || fragmentPath.empty()) {
+  if (vertexPath.empty() || fragmentPath.empty() || !files->isFileExist(vertexPath) ||
+      !files->isFileExist(fragmentPath)) {
     log("GLProgram: shader file missing >%s< >%s<", vertexFile.c_str(), fragmentFile.c_str());
     return nullptr;
   }

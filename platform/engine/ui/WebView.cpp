@@ -73,7 +73,7 @@ void WebView::navigate(const std::string& url, bool isFile) {
   if (isFile) {
     const std::string path = startsWith(url, "file://") ? url.substr(7) : url;
     const std::string full = FileUtils::getInstance()->fullPathForFilename(path);
-    ok = !full.empty();
+    ok = !full.empty() && FileUtils::getInstance()->isFileExist(full);
     html_ = ok ? FileUtils::getInstance()->getStringFromFile(full) : std::string();
   } else {
     ok = answerer() && answerer()(url);

@@ -1,0 +1,164 @@
+#include "Model/TTSModel.h"
+
+#include <cstdio>
+
+#include "App/AppConstants.h"
+#include "App/AppMapper.h"
+#include "App/LocaleHelper.h"
+#include "Board/AlphabetView.h"
+#include "Board/XMLetterListParser.h"
+#include "Kestrova/Files/VQFileHelper.h"
+#include "Kestrova/Localization/VQLocalization.h"
+#include "Kestrova/Users/VQProfilesReports.h"
+#include "Model/ModelListener.h"
+#include "Model/UserException.h"
+#include "Quiz/QuizList.h"
+#include "Speech/TTSInstance.h"
+#include "platform/engine/base/Log.h"
+
+#if __has_include("Screens/LoadingLayer.h")
+#include "Screens/LoadingLayer.h"
+#define TB_HAS_LOADING_LAYER 1
+#endif
+
+TTSModel::TTSModel() = default;
+
+TTSModel::~TTSModel() {
+  releaseListener();
+  stage::safeRelease(profiles_);
+  stage::safeRelease(builtInQuiz_);
+  stage::safeRelease(userQuiz_);
+  for (UserException* exception : userExceptions_) exception->release();
+}
+
+// ---- Start-up and users ----
+
+bool TTSModel::initAll() {
+  stage::safeRelease(profiles_);
+  profiles_ = VQProfilesReports::create(this);
+  if (profiles_ != nullptr) {
+    profiles_->retain();
+    profiles_->loadUsers();
+    profiles_->loadActivitiesForCurrentUser();
+  }
+  initUserData();
+  initVQSettings();
+  letterDict_ = XMLetterListParser::parseXMLLetterList(LocaleHelper::getLettersXMLFile());
+  updateLanguageBasedOnSpeaker();
+  VQSingleton<VQLocalization>::getInstance()->loadLanguage(
+      LocaleHelper::getDeviceLocaleForVersion());
+  loadBuiltInQuizzes();
+  loadUserQuizzes();
+  initProfanities();
+  updateProfanities();
+  initUserExceptions();
+  initAllDone_ = true;
+  return true;
+}
+
+VQProfilesReports* TTSModel::getProfiles() const { return profiles_; }
+
+std::string TTSModel::getCurrentIsoLanguage() const {
+  return LocaleHelper::getDeviceLocaleForVersion();
+}
+
+void TTSModel::userSelectedAndUserID(const std::string& /*name*/, int /*id*/) {
+  initUserData();
+  initVQSettings();
+  // The new user's stored voice takes over, as at start, and the host is
+  // told at once: the screen in front may not pass the speaker on.
+  updateLanguageBasedOnSpeaker();
+  TTSInstance::getInstance()->setTTSSpeakerName(getCurrentVoiceName());
+  if (profiles_ != nullptr) profiles_->loadActivitiesForCurrentUser();
+}
+
+void TTSModel::newUserCreated(const std::string& name, int newId, int previousId) {
+  const bool selectionFollows = previousId != -1;
+  int sourceId = previousId;
+  if (!selectionFollows) sourceId = profiles_ != nullptr ? profiles_->getCurrentUserId() : 0;
+
+  if (sourceId != newId) {
+    const std::string source = VQFileHelper::userPathForFile(
+        "VQSettings" + std::to_string(sourceId) + ".plist");
+    const std::string destination =
+        VQFileHelper::userPathForFile("VQSettings" + std::to_string(newId) + ".plist");
+    if (!VQFileHelper::fileExistAtPath(source)) stage::log("  > sourceFile not found");
+    // The copy replaces the destination whole; a failed copy leaves it as it was.
+    if (!VQFileHelper::copyFileAsDataFromFullPath(source, destination)) {
+      stage::log("  > \n## VQERROR::TTSModel::newUserCreated when duplicating VQ SETTINGS %i to %i",
+                 sourceId, newId);
+    }
+  }
+  if (selectionFollows) userSelectedAndUserID(name, newId);
+}
+
+// ---- Listener and events ----
+
+void TTSModel::releaseListener() {
+  stage::safeRelease(listener_);
+  shownAlerts_.clear();
+}
+
+void TTSModel::addModelListener(stage::Node* node) {
+  if (node == listener_) return;
+  if (node != nullptr) node->retain();
+  releaseListener();
+  listener_ = node;
+}
+
+stage::Node* TTSModel::getFirstListener() const { return listener_; }
+
+void TTSModel::notifyEvent(const std::string& name) {
+  if (listener_ == nullptr) return;
+  if (auto* listener = dynamic_cast<ModelListener*>(listener_)) listener->modelChanged(name);
+}
+
+void TTSModel::spellCheckerDid(const std::string& word, bool correct) {
+  if (listener_ == nullptr) return;
+  if (auto* board = dynamic_cast<AlphabetView*>(listener_)) {
+    board->spellCheckerDid(word, correct, true);
+    return;
+  }
+  // The loading screen's probe (the screen comes with the start-up screens).
+#ifdef TB_HAS_LOADING_LAYER
+  if (auto* loading = dynamic_cast<LoadingLayer*>(listener_)) {
+    loading->spellCheckerDid(word, correct);
+  }
+#endif
+}
+
+// ---- Alerts ----
+
+void TTSModel::showAlertDialogInModel(const std::string& title, const std::string& message) {
+  if (listener_ == nullptr) return;
+  shownAlerts_.push_back(Alert{title, message});
+  presentAlert(listener_, shownAlerts_.back());
+}
+
+void TTSModel::resumeListener() {
+  if (listener_ == nullptr || shownAlerts_.empty()) return;
+  presentAlert(listener_, shownAlerts_.back());
+}
+
+void TTSModel::presentAlert(stage::Node* /*listener*/, const Alert& alert) {
+  // Drawn by the toolkit's alert node (tag kAlertTag, z kAlertZOrder, button
+  // "Ok") once it exists; until then the alert is logged.
+  stage::log("TTSModel alert: %s - %s (%s)", alert.title.c_str(), alert.message.c_str(),
+             VQLocalization::getString("Ok", "").c_str());
+}
+
+// ---- Sessions ----
+
+void TTSModel::incrementSessionNumber() {
+  if (userData_.count(AppConstants::sessionNumber) != 0) {
+    setInnerSettingInt(AppConstants::sessionNumber,
+                       userData_.at(AppConstants::sessionNumber).asInt() + 1);
+  }
+  sessionCount_ = getInnerSettingInt(AppConstants::sessionNumber);
+}
+
+bool TTSModel::shouldHaveStarButton() {
+  if (getInnerSettingInt(AppConstants::shouldHaveRateAlert) == 0) return false;
+  if (sessionCount_ < 5) return false;
+  return AppMapper::hasRateButton();
+}

@@ -1,0 +1,205 @@
+// The model's two word-list trees: loading, saving, import and export.
+#include <algorithm>
+#include <set>
+
+#include "App/LocaleHelper.h"
+#include "Kestrova/Files/VQFileHelper.h"
+#include "Kestrova/Files/VQZipHelp.h"
+#include "Kestrova/Host/VQSystem.h"
+#include "Kestrova/Host/VQSystemContext.h"
+#include "Kestrova/Localization/VQLocalization.h"
+#include "Kestrova/Services/VQAppHelper.h"
+#include "Kestrova/Text/VQHelp.h"
+#include "Kestrova/Users/VQProfilesActivities.h"
+#include "Kestrova/Users/VQProfilesReports.h"
+#include "Model/TTSModel.h"
+#include "Quiz/QuizList.h"
+#include "Quiz/QuizWordList.h"
+#include "Quiz/QuizXMLHelper.h"
+#include "Reports/ActivityResult.h"
+#include "Reports/aResult.h"
+#include "platform/engine/base/Log.h"
+
+namespace {
+
+// Where parents write when a list cannot be saved.
+const char* const kSupportEmail = "support@tavrello.app";
+
+}  // namespace
+
+void TTSModel::loadBuiltInQuizzes() {
+  const std::string name = LocaleHelper::localizedQuizListFilename() + ".xml";
+  builtInQuizPath_ = VQFileHelper::pathForFileAndInUserDir(name, true);
+  std::string path = builtInQuizPath_;
+  if (!VQFileHelper::fileExistAtPath(path)) {
+    path = VQFileHelper::pathForFileAndInUserDir("data/" + name, false);
+    if (!VQFileHelper::fileExistAtPath(path)) {
+      stage::log("Error::TTSModel::initAll: pathToBuiltInQuizInBundle not found %s", path.c_str());
+    }
+  }
+  QuizList* tree = QuizXMLHelper::loadQuizList(path, false);
+  tree->setIsBuiltInQuiz(true);
+  stage::safeAssign(builtInQuiz_, tree);
+}
+
+void TTSModel::loadUserQuizzes() {
+  userQuizPath_ = LocaleHelper::userUserQuizListFile();
+  stage::safeRelease(userQuiz_);
+  std::string path = userQuizPath_;
+  if (!VQFileHelper::fileExistAtPath(path)) {
+    path = LocaleHelper::bundleUserQuizListFile();
+    if (!VQFileHelper::fileExistAtPath(path)) {
+      stage::log("ERROR::TTSModel::loadUserQuizzes: no user quizz default file");
+    }
+  }
+  QuizList* tree = QuizXMLHelper::loadQuizList(path, true);
+  // Further list files of the user folder would join as folders through the
+  // per-folder prefix; no edition sets one, so the user's lists are one file.
+  stage::safeAssign(userQuiz_, tree);
+}
+
+bool TTSModel::saveBuiltInQuizList() {
+  if (builtInQuiz_ == nullptr) return false;
+  return QuizXMLHelper::saveBuiltInQuiz(builtInQuiz_, builtInQuizPath_);
+}
+
+void TTSModel::saveQuizUserList() {
+  if (userQuiz_ != nullptr &&
+      QuizXMLHelper::saveUserQuizzesListAndFilePath(userQuiz_, userQuizPath_)) {
+    return;
+  }
+  showAlertDialogInModel(
+      VQLocalization::getString("Error", ""),
+      VQLocalization::getString(
+          "Sorry there was an error when saving your list. Please email us at ", "") +
+          kSupportEmail);
+}
+
+bool TTSModel::resetAllScores() {
+  if (userQuiz_ != nullptr) userQuiz_->resetAllScore();
+  if (builtInQuiz_ != nullptr) builtInQuiz_->resetAllScore();
+  saveQuizUserList();
+  return saveBuiltInQuizList();
+}
+
+bool TTSModel::createNewUserQuizFromURL(const std::string& path, const std::string& hint) {
+  std::string extension = VQHelp::getExtension(path);
+  if (VQHelp::contains(hint, "zip")) extension = "zip";
+  if (extension == "zip") return importQuizzesFromZip(path);
+  if (VQHelp::fileNameFromPath(path) == LocaleHelper::localizedProfanityFilename()) {
+    const std::string destination =
+        VQFileHelper::pathForFileAndInUserDir(LocaleHelper::localizedProfanityFilename(), true);
+    if (!VQFileHelper::copyFileAsDataFromFullPath(path, destination)) {
+      stage::log("\n## VQERROR::TTSModel::createNewUserQuizFromURL profanity file not copied");
+      return false;
+    }
+    updateProfanities();
+    return false;
+  }
+  return createNewUserQuizFromURLAndShowAlertViews(path, true);
+}
+
+bool TTSModel::importQuizzesFromZip(const std::string& path) {
+  int tried = 0;
+  int imported = 0;
+  if (VQZipHelp::uncompress(VQFileHelper::bundlePathForFile(path, ""))) {
+    const std::string folder = VQZipHelp::pathForUnzipping();
+    const std::string separator = VQSystem::folderSeparator();
+    for (const std::string& entry : VQHelp::split(VQSystem::listFiles(folder), "<||>")) {
+      if (!VQHelp::contains(entry, LocaleHelper::getUserQuizFileExtension()) &&
+          !VQHelp::contains(entry, ".xml")) {
+        continue;
+      }
+      ++tried;
+      if (createNewUserQuizFromURLAndShowAlertViews(folder + separator + entry, false)) {
+        ++imported;
+      }
+    }
+  } else {
+    stage::log("\n## VQERROR::TTSModel::importQuizzesFromZip archive not unpacked");
+  }
+  auto* context = VQSingleton<VQSystemContext>::getInstance();
+  context->clearDirectory(VQZipHelp::pathForUnzipping(), false);
+  context->clearDirectory(VQAppHelper::getImportPath(), false);
+  // Each entry without a list already said so; an archive that gave no entry
+  // at all (refused or empty) says it once.
+  if (imported > 0) {
+    showAlertDialogInModel("", VQLocalization::getString("Word Lists imported successfully", ""));
+  } else if (tried == 0) {
+    showAlertDialogInModel(
+        "Error", VQLocalization::getString("Sorry, there was an error when importing the word list", ""));
+  }
+  return imported > 0;
+}
+
+bool TTSModel::createNewUserQuizFromURLAndShowAlertViews(const std::string& path,
+                                                         bool showAlerts) {
+  stage::Vector<QuizWordList*> lists = QuizXMLHelper::importWordList(path);
+  if (lists.empty() || userQuiz_ == nullptr) {
+    showAlertDialogInModel(
+        "Error", VQLocalization::getString("Sorry, there was an error when importing the word list", ""));
+    return false;
+  }
+  for (QuizWordList* list : lists) userQuiz_->pushToWordListsStart(list);
+  saveQuizUserList();
+  if (showAlerts) {
+    const std::string format =
+        VQLocalization::getString("Word List %s was imported successfully !", "");
+    std::string message = format;
+    VQStr::replaceDirect(message, "%s", lists.at(0)->getName(), true);
+    showAlertDialogInModel(VQLocalization::getString("Import", ""), message);
+  }
+  return true;
+}
+
+namespace {
+
+std::string exportOne(QuizWordList* list, std::set<std::string>* taken) {
+  if (list == nullptr) return "";
+  const std::string path = VQHelp::addSlashToPath(VQAppHelper::getExportPath()) +
+                           QuizXMLHelper::exportFileName(list->getName(), taken);
+  return QuizXMLHelper::exportUserQuizAndFilePath(list, path) ? path : "";
+}
+
+}  // namespace
+
+std::string TTSModel::exportUserQuiz(QuizWordList* list) { return exportOne(list, nullptr); }
+
+std::string TTSModel::exportAllUserQuizzes() {
+  if (userQuiz_ == nullptr) return "";
+  const stage::Vector<QuizWordList*> lists = userQuiz_->getWordLists();
+  if (lists.empty()) return "";
+  std::set<std::string> taken;
+  std::string joined;
+  for (QuizWordList* list : lists) {
+    const std::string path = exportOne(list, &taken);
+    if (path.empty()) continue;
+    if (!joined.empty()) joined += "<||>";
+    joined += path;
+  }
+  if (joined.empty()) return "";
+  const std::string archive = VQHelp::addSlashToPath(VQAppHelper::getExportPath()) +
+                              LocaleHelper::getAllUserQuizzesZipFileName();
+  VQSingleton<VQSystemContext>::getInstance()->zipFilePaths(joined, archive);
+  return archive;
+}
+
+void TTSModel::updateReportsWithQuizNameChanged(QuizWordList* list, const std::string& newName) {
+  if (list == nullptr || profiles_ == nullptr) return;
+  const std::vector<std::string> words = list->getWords();
+  const auto holdsWord = [&words](const std::string& word) {
+    return std::find(words.begin(), words.end(), word) != words.end();
+  };
+  bool renamed = false;
+  VQProfilesActivities* activities = profiles_->getActivities("Spelling Quiz");
+  if (activities == nullptr) return;
+  for (ActivityResult* run : activities->getResults()) {
+    if (!VQHelp::stringEquals(run->name, list->getName())) continue;
+    const bool allWordsInList = std::all_of(run->results.begin(), run->results.end(),
+                                            [&](const aResult* entry) { return holdsWord(entry->name); });
+    if (!allWordsInList) continue;
+    run->name = newName;
+    renamed = true;
+  }
+  if (renamed) profiles_->saveCurrentUserActivitiesToDisk();
+}

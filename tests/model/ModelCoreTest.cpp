@@ -1,0 +1,123 @@
+#include <gtest/gtest.h>
+
+#include "App/AppConstants.h"
+#include "Board/AlphabetView.h"
+#include "Model/TTSModel.h"
+#include "ModelTestSupport.h"
+
+namespace {
+
+using modeltest::EventRecorder;
+using modeltest::PlainNode;
+
+// A board view whose spell-check answers the test can read.
+class ProbeBoard : public AlphabetView {
+ public:
+  static ProbeBoard* create() {
+    auto* board = new ProbeBoard();
+    board->autorelease();
+    return board;
+  }
+  std::vector<std::pair<std::string, bool>> answers() const { return spellCheckAnswers_; }
+};
+
+class ModelCoreTest : public modeltest::ModelFixture {
+ protected:
+  TTSModel model;
+};
+
+TEST_F(ModelCoreTest, NewListenerReplacesTheOld) {
+  EventRecorder* first = EventRecorder::create();
+  EventRecorder* second = EventRecorder::create();
+  first->retain();  // the test's own reference, to look at it afterwards
+  second->retain();
+  const auto firstCount = first->getReferenceCount();
+
+  model.addModelListener(first);
+  EXPECT_EQ(first->getReferenceCount(), firstCount + 1);
+  model.notifyEvent(AppConstants::TTSNOTIF_RESET_GAME);
+  model.addModelListener(second);
+  EXPECT_EQ(first->getReferenceCount(), firstCount);  // released
+  EXPECT_EQ(model.getFirstListener(), second);
+  model.notifyEvent(AppConstants::TTSNOTIF_VOICE);
+
+  EXPECT_EQ(first->events, std::vector<std::string>{"TTSNOTIF_RESET_GAME"});
+  EXPECT_EQ(second->events, std::vector<std::string>{"TTSNOTIF_VOICE"});
+
+  // Registering the same node again keeps it.
+  model.addModelListener(second);
+  model.notifyEvent(AppConstants::TTSNOTIF_USE_GRID);
+  EXPECT_EQ(second->events.size(), 2u);
+  first->release();
+  second->release();
+}
+
+TEST_F(ModelCoreTest, EventsNeedAModelListener) {
+  model.notifyEvent(AppConstants::TTSNOTIF_VOICE);  // nobody: dropped
+  EXPECT_EQ(model.getFirstListener(), nullptr);
+  PlainNode* loading = PlainNode::create();
+  model.addModelListener(loading);
+  model.notifyEvent(AppConstants::TTSNOTIF_VOICE);  // not a ModelListener: skipped
+  model.setBackground(2);                           // a setter's event as well
+  EXPECT_EQ(model.getFirstListener(), loading);
+  model.spellCheckerDid("welcome", true);  // neither board nor loading screen: dropped
+}
+
+TEST_F(ModelCoreTest, SpellCheckAnswersReachOnlyABoard) {
+  model.spellCheckerDid("cat", true);  // no listener: dropped
+  ProbeBoard* board = ProbeBoard::create();
+  model.addModelListener(board);
+  model.spellCheckerDid("cat", true);
+  model.spellCheckerDid("kat", false);
+  EXPECT_EQ(board->answers(),
+            (std::vector<std::pair<std::string, bool>>{{"cat", true}, {"kat", false}}));
+
+  // The home screen is no board: the answer goes nowhere.
+  model.addModelListener(EventRecorder::create());
+  model.spellCheckerDid("dog", true);
+  EXPECT_EQ(board->answers().size(), 2u);
+}
+
+TEST_F(ModelCoreTest, AlertsNeedAListenerAndComeBackAfterAResume) {
+  model.showAlertDialogInModel("Error", "nobody sees this");
+  EXPECT_TRUE(model.getShownAlerts().empty());
+  model.resumeListener();
+  EXPECT_TRUE(model.getShownAlerts().empty());
+
+  EventRecorder* screen = EventRecorder::create();
+  model.addModelListener(screen);
+  model.showAlertDialogInModel("Import", "Word List Animals was imported successfully !");
+  ASSERT_EQ(model.getShownAlerts().size(), 1u);
+  EXPECT_EQ(model.getShownAlerts()[0].title, "Import");
+  const int drawn = logsContaining("Word List Animals");
+  model.resumeListener();
+  EXPECT_EQ(logsContaining("Word List Animals"), drawn + 1);  // drawn again
+
+  // The next screen does not inherit the alert of the last one.
+  model.addModelListener(EventRecorder::create());
+  EXPECT_TRUE(model.getShownAlerts().empty());
+}
+
+TEST_F(ModelCoreTest, LoadingIndicatorKeepsTheLastText) {
+  EXPECT_EQ(model.getLoadingIndicator(), "");
+  model.updateLoadingIndicator("12%");
+  model.updateLoadingIndicator("40%");
+  EXPECT_EQ(model.getLoadingIndicator(), "40%");
+}
+
+TEST_F(ModelCoreTest, ConstructorValues) {
+  EXPECT_EQ(model.okToRecord, -1);
+  EXPECT_EQ(model.spellCheckerWorks, -1);
+  EXPECT_TRUE(model.firstBoardDisplay);
+  EXPECT_TRUE(model.firstQuizDisplay);
+  EXPECT_FALSE(model.showsUserLists);
+  EXPECT_FALSE(model.resumeHomeMusic);
+  EXPECT_FALSE(model.getInitAllDone());
+  EXPECT_EQ(model.getProfiles(), nullptr);
+  EXPECT_TRUE(model.getSpeakOnMoving());
+  EXPECT_FALSE(model.getAbbreviations());
+  EXPECT_FLOAT_EQ(model.getVoiceRate(), 1.f);
+  EXPECT_EQ(model.getSpeaker(), 1);
+}
+
+}  // namespace

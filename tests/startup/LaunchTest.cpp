@@ -1,0 +1,123 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "App/AppLauncher.h"
+#include "Kestrova/Audio/VQSound.h"
+#include "Kestrova/Notification/VQNotification.h"
+#include "Model/TTSModel.h"
+#include "Screens/SplashLayer.h"
+#include "StartupFixture.h"
+#include "platform/engine/2d/Scene.h"
+#include "platform/engine/base/Director.h"
+#include "platform/host/registry/HostMethods.h"
+
+namespace {
+
+namespace m = host::methods;
+
+// The host's side of a start, as the desktop window runs it.
+class LaunchTest : public StartupTest {
+ protected:
+  LaunchTest() {
+    TTSModel::resetForTesting();
+    VQSound::resetForTesting();
+    useAppResources();
+  }
+  ~LaunchTest() override {
+    TTSModel::resetForTesting();
+    VQSound::resetForTesting();
+  }
+  AppLauncher* start(const std::string& packageName) {
+    hostStub.answer(m::kPackageName, host::HostValue(packageName));
+    AppLauncher* app = AppLauncher::appInit();
+    hostStub.startActivity();
+    app->initGLContextAttrs();
+    EXPECT_TRUE(app->applicationDidFinishLaunching());
+    return app;
+  }
+  static SplashLayer* splash() {
+    stage::Scene* scene = stage::Director::getInstance()->getRunningScene();
+    return scene ? scene->getChildByTag<SplashLayer*>(SplashLayer::kSceneTag) : nullptr;
+  }
+};
+
+TEST_F(LaunchTest, TheLaunchSceneShowsWhateverThePackageName) {
+  struct Case {
+    const char* packageName;
+    int warnings;
+  };
+  for (const Case& c : {Case{"com.kestrova.talkboard", 0}, Case{"org.example.other", 1}}) {
+    SCOPED_TRACE(c.packageName);
+    logs.clear();
+    start(c.packageName);
+    EXPECT_EQ(logsContaining("Warning! Issue with package name com.kestrova.talkboard"), c.warnings);
+    ASSERT_NE(splash(), nullptr);
+    EXPECT_TRUE(splash()->isRunning());
+    EXPECT_NE(splash()->getChildByTag(SplashLayer::kBackgroundTag), nullptr);
+    EXPECT_NE(splash()->getChildByTag(SplashLayer::kSplashPictureTag), nullptr);
+    EXPECT_EQ(logsContaining("not found"), 0);
+  }
+}
+
+TEST_F(LaunchTest, TheLaunchSetsUpTheEngineTheScreenAndTheModel) {
+  AppLauncher* app = start("com.kestrova.talkboard");
+  EXPECT_EQ(AppLauncher::getInstance(), app);
+  const GLContextAttrs& attrs = AppLauncher::getGLContextAttrs();
+  EXPECT_EQ((std::vector<int>{attrs.redBits, attrs.greenBits, attrs.blueBits, attrs.alphaBits,
+                              attrs.depthBits, attrs.stencilBits, attrs.multisamplingCount}),
+            (std::vector<int>{8, 8, 8, 8, 24, 8, 0}));
+  EXPECT_NEAR(stage::Director::getInstance()->getAnimationInterval(), 1.0 / 60.0, 1e-6);
+  EXPECT_EQ(VQDevice::getInstance()->getWinSize(), stage::Size(1024, 768));
+  EXPECT_EQ(VQDevice::getInstance()->getUserRoot(), userRoot());
+  EXPECT_FALSE(VQDevice::getInstance()->getVersion().empty());
+  EXPECT_TRUE(TTSModel::getInstance()->getInitAllDone());
+  EXPECT_EQ(VQSingleton<VQNotification>::getInstance()->getNotificationListener(), splash());
+  EXPECT_FLOAT_EQ(splash()->getSplashDelay(), 2.0f);
+}
+
+TEST_F(LaunchTest, TheSplashWaitsTwoSecondsBeforeAskingForStorage) {
+  start("com.kestrova.talkboard");
+  engine.advance(1.9);
+  EXPECT_TRUE(hostStub.callsTo(m::kIsPermissionByInt).empty());
+  engine.advance(0.2);
+  const auto asked = hostStub.callsTo(m::kIsPermissionByInt);
+  ASSERT_EQ(asked.size(), 1u);
+  EXPECT_EQ(host::asInteger(asked[0].args.at(1)), 2);
+  EXPECT_EQ(hostStub.callsTo(m::kRequestPermission).size(), 1u);
+}
+
+TEST_F(LaunchTest, MusicComesBackWithTheAppOnlyWhereAndWhenItShould) {
+  struct Case {
+    const char* name;
+    bool setting;
+    bool homeInFront;
+    size_t resumes;
+  };
+  const Case cases[] = {
+      {"home screen, music on", true, true, 1},
+      {"home screen, music off", false, true, 0},
+      {"board in front", true, false, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    VQSound::resetForTesting();
+    AppLauncher* app = start("com.kestrova.talkboard");
+    TTSModel* model = TTSModel::getInstance();
+    model->setBackgroundAudio(true);
+    VQSound::getInstance()->preloadAndPlayBackgroundMusic("birds-loop2", 0.6f);
+    model->setBackgroundAudio(c.setting);
+    model->resumeHomeMusic = c.homeInFront;
+    hostStub.clearCalls();
+
+    app->applicationDidEnterBackground();
+    EXPECT_FALSE(stage::Director::getInstance()->isAnimating());
+    EXPECT_EQ(hostStub.callsTo(m::kStopMusic).size(), 1u);
+    app->applicationWillEnterForeground();
+    EXPECT_TRUE(stage::Director::getInstance()->isAnimating());
+    EXPECT_EQ(hostStub.callsTo(m::kResumeMusic).size(), c.resumes);
+    EXPECT_EQ(hostStub.callsTo(m::kResumeSystem).size(), 1u);
+  }
+}
+
+}  // namespace
