@@ -149,6 +149,21 @@ TEST_F(DrawListRendererTest, TopOfThePictureIsDrawnAtTheTopOfTheQuadUnlessFlippe
   }
 }
 
+TEST_F(DrawListRendererTest, SheetFrameStoredTurnedIsDrawnUpright) {
+  // A frame whose top is white and bottom blue, stored turned a quarter
+  // clockwise: its top went to the right.
+  auto* texture = stage::Texture2D::createWithFile(picture("turned.png", 2, 1, {kBlue, kWhite}));
+  ASSERT_NE(texture, nullptr);
+  DrawList list;
+  DrawCommand command = quad(Rect(0, 0, 40, 80), texture);
+  command.textureRect = Rect(0, 0, 8, 16);  // the frame's own size: 1 x 2 cells
+  command.textureRotated = true;
+  list.commands.push_back(command);
+  const auto image = render(list);
+  EXPECT_TRUE(near(at(image, 20, 70), kWhite, 4));
+  EXPECT_TRUE(near(at(image, 20, 10), kBlue, 4));
+}
+
 TEST_F(DrawListRendererTest, TransformRotatesAndMovesTheQuad) {
   // A 60 x 10 bar turned a quarter counter-clockwise about its centre at (50, 50).
   DrawList list;
