@@ -175,6 +175,35 @@ TEST_F(DrawListRendererTest, TransformRotatesAndMovesTheQuad) {
   EXPECT_TRUE(near(at(image, 75, 50), kBlack));
 }
 
+TEST_F(DrawListRendererTest, TurnedMirroredAndSkewedPicturesKeepTheirOrientation) {
+  // Top cell white, bottom cell blue, drawn as a 40 x 40 square about (50, 50).
+  auto* texture = stage::Texture2D::createWithFile(picture("top.png", 1, 2, {kWhite, kBlue}));
+  ASSERT_NE(texture, nullptr);
+  struct Case {
+    const char* name;
+    AffineTransform transform;
+    stage::Vec2 white, blue;  // design points that show each cell
+  };
+  const Case cases[] = {
+      {"upright", {1, 0, 0, 1, 50, 50}, {50, 60}, {50, 40}},
+      {"a quarter turn anticlockwise", {0, 1, -1, 0, 50, 50}, {40, 50}, {60, 50}},
+      {"a quarter turn clockwise", {0, -1, 1, 0, 50, 50}, {60, 50}, {40, 50}},
+      {"upside down", {-1, 0, 0, -1, 50, 50}, {50, 40}, {50, 60}},
+      {"mirrored top to bottom", {1, 0, 0, -1, 50, 50}, {50, 40}, {50, 60}},
+      {"skewed", {1, 0, 0.5f, 1, 50, 50}, {58, 60}, {42, 40}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    DrawList list;
+    DrawCommand command = quad(Rect(-20, -20, 40, 40), texture);
+    command.transform = c.transform;
+    list.commands.push_back(command);
+    const auto image = render(list);
+    EXPECT_TRUE(near(at(image, static_cast<int>(c.white.x), static_cast<int>(c.white.y)), kWhite, 4));
+    EXPECT_TRUE(near(at(image, static_cast<int>(c.blue.x), static_cast<int>(c.blue.y)), kBlue, 4));
+  }
+}
+
 TEST_F(DrawListRendererTest, ShaderEffectsRecolourOrGreyThePicture) {
   const std::string shaders = folder_ + "shaders/";
   stage::FileUtils* files = stage::FileUtils::getInstance();
