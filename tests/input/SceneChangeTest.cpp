@@ -61,6 +61,7 @@ TEST_F(SceneChangeTest, ReplacementTakesEffectInTheNextFrameNotInTheCallersStack
 
 TEST_F(SceneChangeTest, SlideRunsBothScenesWithInputOffAndExitsTheOldOneAtTheEnd) {
   auto* first = NamedScene::create("first", &log);
+  first->retain();  // looked at after the director let it go
   director()->runWithScene(first);
   auto* second = NamedScene::create("second", &log);
   director()->replaceScene(TransitionSlideInL::create(0.5f, second));
@@ -81,6 +82,8 @@ TEST_F(SceneChangeTest, SlideRunsBothScenesWithInputOffAndExitsTheOldOneAtTheEnd
   EXPECT_EQ(second->getPosition(), Vec2::ZERO);
   EXPECT_EQ(log, (std::vector<std::string>{"enter first", "enter second", "exit first"}));
   EXPECT_FALSE(first->isRunning());
+  EXPECT_EQ(first->getReferenceCount(), 1u);  // only ours is left
+  first->release();
 }
 
 TEST_F(SceneChangeTest, SlideFromTheRightStartsOnTheRight) {

@@ -35,6 +35,7 @@ class AppMapperTest : public StartupTest {
     VQSound::resetForTesting();
     useAppResources();
     VQSystemContext::getInstance()->setActivity(hostStub.startActivity());
+    VQDevice::getInstance()->prepareVersion();  // the model keeps its files in the user root
     listener = NotificationRecorder::create();
     VQSingleton<VQNotification>::getInstance()->setNotificationListener(listener);
   }
@@ -64,6 +65,28 @@ TEST_F(AppMapperTest, AddingAUserMakesItUniqueAndCurrent) {
   AppMapper::addUserAndIsCurrentUser("Ann", true);
   EXPECT_EQ(model()->getProfiles()->getCurrentUser(), "Ann 2");
   EXPECT_EQ(AppMapper::getUsers().size(), before.size() + 2);
+}
+
+TEST_F(AppMapperTest, RenamingMakesTheNewNameUniqueButKeepsAnUnchangedOne) {
+  struct Case {
+    const char* newName;
+    const char* result;
+  };
+  const Case cases[] = {
+      {"Ann", "Ann"},    // the same name is no rename
+      {"Bob", "Bob 2"},  // another user's name is made unique
+      {"   ", "Ann"},    // blanks are refused
+      {"Cy", "Cy"},
+  };
+  model()->initAll();
+  AppMapper::addUserAndIsCurrentUser("Bob", true);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.newName);
+    AppMapper::addUserAndIsCurrentUser("Ann", true);
+    AppMapper::updateUserName("Ann", c.newName);
+    EXPECT_EQ(model()->getProfiles()->getCurrentUser(), c.result);
+    AppMapper::deleteUser(c.result);
+  }
 }
 
 TEST_F(AppMapperTest, LoadingAUserByRowMakesItCurrent) {

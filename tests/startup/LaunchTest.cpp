@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "App/AppConstants.h"
 #include "App/AppLauncher.h"
 #include "Kestrova/Audio/VQSound.h"
 #include "Kestrova/Notification/VQNotification.h"
@@ -85,6 +86,32 @@ TEST_F(LaunchTest, TheSplashWaitsTwoSecondsBeforeAskingForStorage) {
   ASSERT_EQ(asked.size(), 1u);
   EXPECT_EQ(host::asInteger(asked[0].args.at(1)), 2);
   EXPECT_EQ(hostStub.callsTo(m::kRequestPermission).size(), 1u);
+}
+
+TEST_F(LaunchTest, WithStorageGrantedTheSplashAsksNothing) {
+  hostStub.answer(m::kIsPermissionByInt, host::HostValue(true));
+  start("com.kestrova.talkboard");
+  engine.advance(2.1);
+  EXPECT_TRUE(hostStub.callsTo(m::kRequestPermission).empty());
+  EXPECT_TRUE(splash()->isPermissionGranted());
+}
+
+TEST_F(LaunchTest, ANewFrameSizeRedrawsTheSplashOnce) {
+  start("com.kestrova.talkboard");
+  VQDevice::getInstance()->updateScreenView(stage::Size(1920, 1080), false);
+  VQSingleton<VQNotification>::getInstance()->notify(AppConstants::FRAMESIZE);
+  VQSingleton<VQNotification>::getInstance()->notify(AppConstants::BOOTSTRAP);
+  int backgrounds = 0, pictures = 0;
+  for (stage::Node* child : splash()->getChildren()) {
+    backgrounds += child->getTag() == SplashLayer::kBackgroundTag ? 1 : 0;
+    pictures += child->getTag() == SplashLayer::kSplashPictureTag ? 1 : 0;
+  }
+  EXPECT_EQ(backgrounds, 1);
+  EXPECT_EQ(pictures, 1);
+  // The background covers the new visible area.
+  const stage::Node* background = splash()->getChildByTag(SplashLayer::kBackgroundTag);
+  EXPECT_NEAR(background->getBoundingBox().size.width, 1024.f, 0.5f);
+  EXPECT_NEAR(background->getBoundingBox().size.height, 576.f, 0.5f);
 }
 
 TEST_F(LaunchTest, MusicComesBackWithTheAppOnlyWhereAndWhenItShould) {

@@ -463,6 +463,10 @@ void Node::resume() {
 
 void Node::setGLProgram(GLProgram* program) { safeAssign(program_, program); }
 
+void Node::setGLProgramState(GLProgramState* state) { setGLProgram(state ? state->getGLProgram() : nullptr); }
+
+GLProgramState* Node::getGLProgramState() const { return GLProgramState::getOrCreateWithGLProgram(program_); }
+
 // ---- drawing -------------------------------------------------------------
 
 void Node::visit(Renderer* renderer, const AffineTransform& parentTransform, uint32_t parentFlags) {

@@ -41,6 +41,7 @@ class EventDispatcher;
 class Renderer;
 class Scene;
 class GLProgram;
+class GLProgramState;
 
 class Node : public Ref {
  public:
@@ -211,6 +212,9 @@ class Node : public Ref {
   // Shader program (recorded, drawn by the window's renderer).
   virtual void setGLProgram(GLProgram* program);
   GLProgram* getGLProgram() const { return program_; }
+  // The program of the state (states are shared per program).
+  void setGLProgramState(GLProgramState* state);
+  GLProgramState* getGLProgramState() const;
 
   // Drawing: visit walks the tree (children of negative z, the node, then the
   // others) adding draw commands; draw adds the node's own.

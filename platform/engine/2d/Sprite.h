@@ -56,6 +56,12 @@ class Sprite : public Node {
   bool isFlippedY() const { return flippedY_; }
 
   void setBlendMode(BlendMode blend) { blend_ = blend; }
+  // GL factors: a destination of ONE (1) draws additively, anything else normally.
+  void setBlendFunc(const BlendFunc& func) {
+    blendFunc_ = func;
+    blend_ = func.dst == 1 ? BlendMode::ADDITIVE : BlendMode::NORMAL;
+  }
+  const BlendFunc& getBlendFunc() const { return blendFunc_; }
   BlendMode getBlendMode() const { return blend_; }
 
   // Where the picture sits in node space (the trimmed rectangle).
@@ -74,6 +80,7 @@ class Sprite : public Node {
   bool flippedX_ = false;
   bool flippedY_ = false;
   BlendMode blend_ = BlendMode::NORMAL;
+  BlendFunc blendFunc_ = BlendFunc::ALPHA_NON_PREMULTIPLIED;
 };
 
 }  // namespace stage

@@ -50,6 +50,49 @@ GLProgram* GLProgram::createWithFilenames(const std::string& vertexFile,
   return finishCreate(program, true);
 }
 
+const BlendFunc BlendFunc::ALPHA_PREMULTIPLIED{1, 771};
+const BlendFunc BlendFunc::ALPHA_NON_PREMULTIPLIED{770, 771};
+const BlendFunc BlendFunc::ADDITIVE{770, 1};
+
+void GLProgram::bindAttribLocation(const std::string& attribute, unsigned int index) {
+  for (auto& entry : attributes_) {
+    if (entry.first == attribute) {
+      entry.second = index;
+      return;
+    }
+  }
+  attributes_.emplace_back(attribute, index);
+}
+
+int GLProgram::getAttribLocation(const std::string& attribute) const {
+  for (const auto& entry : attributes_) {
+    if (entry.first == attribute) return static_cast<int>(entry.second);
+  }
+  return -1;
+}
+
+namespace {
+std::map<const GLProgram*, RefPtr<GLProgramState>>& states() {
+  static std::map<const GLProgram*, RefPtr<GLProgramState>> cache;
+  return cache;
+}
+}  // namespace
+
+GLProgramState* GLProgramState::getOrCreateWithGLProgram(GLProgram* program) {
+  if (!program) return nullptr;
+  auto it = states().find(program);
+  if (it != states().end()) return it->second.get();
+  auto* state = new GLProgramState();
+  safeAssign(state->program_, program);
+  states()[program] = state;
+  state->release();  // the cache holds it
+  return state;
+}
+
+GLProgramState::~GLProgramState() { safeRelease(program_); }
+
+void GLProgramState::removeAll() { states().clear(); }
+
 GLProgramCache* GLProgramCache::getInstance() {
   static GLProgramCache cache;
   return &cache;
@@ -68,6 +111,9 @@ GLProgram* GLProgramCache::getProgram(const std::string& vertexFile,
 
 size_t GLProgramCache::size() const { return programs().size(); }
 
-void GLProgramCache::removeAll() { programs().clear(); }
+void GLProgramCache::removeAll() {
+  GLProgramState::removeAll();
+  programs().clear();
+}
 
 }  // namespace stage

@@ -7,6 +7,8 @@
 #pragma once
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/engine/base/Ref.h"
 
@@ -32,6 +34,19 @@ class GLProgram : public Ref {
 
   static Effect effectForFragmentFile(const std::string& fragmentFile);
 
+  // GL-style set-up calls: recorded, applied by the window's renderer.
+  static constexpr const char* ATTRIBUTE_NAME_POSITION = "a_position";
+  static constexpr const char* ATTRIBUTE_NAME_COLOR = "a_color";
+  static constexpr const char* ATTRIBUTE_NAME_TEX_COORD = "a_texCoord";
+  static constexpr unsigned int VERTEX_ATTRIB_POSITION = 0;
+  static constexpr unsigned int VERTEX_ATTRIB_COLOR = 1;
+  static constexpr unsigned int VERTEX_ATTRIB_TEX_COORD = 2;
+  void bindAttribLocation(const std::string& attribute, unsigned int index);
+  int getAttribLocation(const std::string& attribute) const;
+  bool link() { return true; }
+  void updateUniforms() {}
+  void use() {}
+
  private:
   GLProgram() = default;
 
@@ -40,6 +55,33 @@ class GLProgram : public Ref {
   std::string vertexSource_;
   std::string fragmentSource_;
   Effect effect_ = Effect::NONE;
+  std::vector<std::pair<std::string, unsigned int>> attributes_;
+};
+
+// The state of a program as set on a sprite; one per program, shared.
+class GLProgramState : public Ref {
+ public:
+  // Null for a null program.
+  static GLProgramState* getOrCreateWithGLProgram(GLProgram* program);
+  GLProgram* getGLProgram() const { return program_; }
+  static void removeAll();
+
+ protected:
+  ~GLProgramState() override;
+
+ private:
+  GLProgramState() = default;
+  GLProgram* program_ = nullptr;
+};
+
+// A blend function as GL names it (source and destination factors).
+struct BlendFunc {
+  unsigned int src;
+  unsigned int dst;
+  static const BlendFunc ALPHA_PREMULTIPLIED;      // ONE, ONE_MINUS_SRC_ALPHA
+  static const BlendFunc ALPHA_NON_PREMULTIPLIED;  // SRC_ALPHA, ONE_MINUS_SRC_ALPHA (770, 771)
+  static const BlendFunc ADDITIVE;                 // SRC_ALPHA, ONE
+  bool operator==(const BlendFunc& o) const { return src == o.src && dst == o.dst; }
 };
 
 // One program per pair of files, shared by every sprite that sets it.

@@ -7,7 +7,8 @@
 //     content is stored the way GL renders into a texture: the bottom row
 //     of the content is the texture's first row. A sprite made straight from
 //     such a texture therefore shows it upside down (RenderTexture's own
-//     sprite is flipped to show it upright).
+//     sprite is flipped to show it upright). Draw the list, in order, into a
+//     texture that starts transparent (a clear is a first plain quad).
 // Every texture has an id unique for the life of the process, so a renderer
 // can cache uploads by id; getContentVersion() changes whenever the content
 // of a rendered texture is drawn again.
