@@ -10,7 +10,7 @@ BUILD_DIR=build
 EXTRA=()
 if [ "${1:-}" = "--sanitize" ]; then
   BUILD_DIR=build-asan
-  EXTRA=(-DTB_SANITIZE=ON -DTB_BUILD_BENCH=OFF -DTB_BUILD_DESKTOP=OFF -DCMAKE_BUILD_TYPE=Debug)
+  EXTRA=(-DTB_SANITIZE=ON -DTB_BUILD_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug)
   export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
   export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 fi

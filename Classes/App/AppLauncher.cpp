@@ -7,6 +7,7 @@
 #include "Kestrova/Host/VQSystemContext.h"
 #include "Kestrova/Text/VQHelp.h"
 #include "Screens/SplashLayer.h"
+#include "Speech/VQTTSHelp.h"
 #include "platform/engine/base/Director.h"
 #include "platform/engine/base/GLView.h"
 #include "platform/engine/base/Log.h"
@@ -28,6 +29,7 @@ GLContextAttrs& contextAttrs() {
 AppLauncher* AppLauncher::appInit() {
   stage::log("AppLauncher::appInit");
   installVQNatives();
+  installSpeechNatives();
   launcherSlot() = std::make_unique<AppLauncher>();
   return launcherSlot().get();
 }

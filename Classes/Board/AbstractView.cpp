@@ -1,5 +1,6 @@
 #include "Board/AbstractView.h"
 
+#include "App/LocaleHelper.h"
 #include "Kestrova/Text/VQHelp.h"
 #include "Speech/TTSInstance.h"
 
@@ -20,7 +21,11 @@ void AbstractView::playPhonic(const std::string& text) {
     speech->speakAndAddEndPointAndUseRateFromModel(text, false, true);
     return;
   }
-  // The edition plays its recorded letter sounds rather than engine phonics.
+  if (LocaleHelper::useTTSForPhonics()) {
+    speech->speakPhonicsUsingTTS(text);
+    return;
+  }
+  // The letter's recorded sound, "element/<letter>-eng" under "base/".
   TTSInstance::environment().playLong("element/" + VQHelp::toLower(text) + "-eng", 1.f, true, false);
 }
 

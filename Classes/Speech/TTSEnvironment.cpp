@@ -1,30 +1,40 @@
 #include "Speech/TTSEnvironment.h"
 
 #include "App/LocaleHelper.h"
+#include "Kestrova/Audio/VQSound.h"
 #include "Kestrova/Device/VQDevice.h"
 #include "Kestrova/Files/VQFileHelper.h"
 #include "Kestrova/Host/VQSystem.h"
 #include "Kestrova/Host/VQSystemContext.h"
-#include "Kestrova/Text/VQHelp.h"
+#include "Model/TTSModel.h"
 
-// Model settings: the values the model holds before it has loaded anything.
-int TTSEnvironment::getSpeaker() const { return 1; }
-bool TTSEnvironment::getAbbreviations() const { return false; }
-bool TTSEnvironment::getProfanityRemover() const { return false; }
-bool TTSEnvironment::getLetterASaysUh() const { return false; }
-float TTSEnvironment::getVoiceRate() const { return 1.f; }
-bool TTSEnvironment::getUsePhonics() const { return false; }
-bool TTSEnvironment::getDisablePhonicsOnBoard() const { return false; }
+namespace {
+TTSModel* model() { return TTSModel::getInstance(); }
+}  // namespace
 
-bool TTSEnvironment::checkForProfanitySound(const std::string&) const { return false; }
-bool TTSEnvironment::isAudioException(const std::string&) const { return false; }
-std::string TTSEnvironment::getFilePathForExistingAudioException(const std::string&) const {
-  return "";
+int TTSEnvironment::getSpeaker() const { return model()->getSpeaker(); }
+bool TTSEnvironment::getAbbreviations() const { return model()->getAbbreviations(); }
+bool TTSEnvironment::getProfanityRemover() const { return model()->getProfanityRemover(); }
+bool TTSEnvironment::getLetterASaysUh() const { return model()->getLetterASaysUh(); }
+float TTSEnvironment::getVoiceRate() const { return model()->getVoiceRate(); }
+bool TTSEnvironment::getUsePhonics() const { return model()->getUsePhonics(); }
+bool TTSEnvironment::getDisablePhonicsOnBoard() const {
+  return model()->getDisablePhonicsOnBoard();
+}
+
+bool TTSEnvironment::checkForProfanitySound(const std::string& text) const {
+  return model()->checkForProfanitySound(text);
+}
+bool TTSEnvironment::isAudioException(const std::string& word) const {
+  return model()->isAudioException(word, false);
+}
+std::string TTSEnvironment::getFilePathForExistingAudioException(const std::string& word) const {
+  return model()->getFilePathForExistingAudioException(word);
 }
 std::string TTSEnvironment::getUserExceptionFilePath() const {
-  return getUserRoot() + "userExceptions.txt";
+  return model()->getUserExceptionFilePath();
 }
-void TTSEnvironment::notifyEvent(const std::string&) {}
+void TTSEnvironment::notifyEvent(const std::string& name) { model()->notifyEvent(name); }
 
 bool TTSEnvironment::addAPointAtTheEndAutomatically() const {
   return LocaleHelper::addAPointAtTheEndAutomatically();
@@ -35,25 +45,14 @@ std::string TTSEnvironment::getMinusReplacementWord() const {
 std::string TTSEnvironment::getProfanityReplacementToSay() const {
   return LocaleHelper::getProfanityReplacementToSay();
 }
-int TTSEnvironment::getVoiceRateDefault() const {
-  switch (getSpeaker()) {
-    case 3: return 170;
-    case 2: return 140;
-    case 22: return 160;
-    default: return 135;
-  }
-}
+int TTSEnvironment::getVoiceRateDefault() const { return LocaleHelper::getVoiceRateDefault(); }
 std::string TTSEnvironment::getLocaleForVersion() const {
   return LocaleHelper::getLocaleForVersion();
 }
 
 void TTSEnvironment::playLong(const std::string& name, float volume, bool addExtension,
                               bool hostFlag) {
-  // The sound service's long-sound rule: "base/" + name unless the name lies
-  // in the user root.
-  std::string path = VQHelp::stringContains(name, getUserRoot()) ? name : "base/" + name;
-  if (addExtension) path += ".3gp";
-  VQSystemContext::getInstance()->playSound(path, volume, hostFlag, false);
+  VQSound::getInstance()->playLong(name, volume, addExtension, hostFlag);
 }
 
 std::string TTSEnvironment::getUserRoot() const { return VQDevice::getInstance()->getUserRoot(); }

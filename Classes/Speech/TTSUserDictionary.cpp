@@ -29,12 +29,29 @@ std::vector<std::string> resourceLines(const std::string& path) {
   return speechFileLines(path);
 }
 
+// The dictionary's path in the user root; empty (and logged) while the user
+// root is unknown, so nothing is ever written beside the working directory.
+std::string userDicoPath() {
+  const std::string root = VQTTSHelp::getUserDicoDirPath();
+  if (root.empty()) {
+    stage::log("\n## VQError no user root for the user dico/exceptions");
+    return "";
+  }
+  return root + TTSInstance::kUserDicoName;
+}
+
+// Whether a path of the user's files lies in the user root.
+bool isInUserRoot(const std::string& path) {
+  const std::string root = VQTTSHelp::getUserDicoDirPath();
+  return !root.empty() && path.size() > root.size() && path.compare(0, root.size(), root) == 0;
+}
+
 }  // namespace
 
 void TTSInstance::initUserDico() {
   stage::FileUtils* files = stage::FileUtils::getInstance();
-  const std::string path = VQTTSHelp::getUserDicoDirPath() + kUserDicoName;
-  if (files->isFileExist(path)) files->removeFile(path);
+  const std::string path = userDicoPath();
+  if (!path.empty() && files->isFileExist(path)) files->removeFile(path);
   initUserDicoForBundledVoices(true);
   environment().notifyEvent("TTSNOTIF_VOICE_SPEAKER");
 }
@@ -47,12 +64,13 @@ void TTSInstance::userDicoUpdated() {
 void TTSInstance::initUserDicoForBundledVoices(bool) {
   stage::FileUtils* files = stage::FileUtils::getInstance();
   userDicoWords_.clear();
-  const std::string dicoPath = VQTTSHelp::getUserDicoDirPath() + kUserDicoName;
+  const std::string dicoPath = userDicoPath();
+  if (dicoPath.empty()) return;
   const std::string exceptionsPath = environment().getUserExceptionFilePath();
   std::vector<std::string> lines;
   if (files->isFileExist(exceptionsPath)) {
     lines = speechFileLines(exceptionsPath);
-  } else {
+  } else if (isInUserRoot(exceptionsPath)) {
     VQFileHelper::saveStringFile(exceptionsPath, "\n");  // logs its own failure
   }
   std::string content = "exceptions.\n";

@@ -1,5 +1,9 @@
 #include "SpeechFixture.h"
 
+#include <algorithm>
+
+#include "platform/engine/base/Log.h"
+
 namespace speechtest {
 namespace {
 
@@ -96,6 +100,32 @@ TEST_F(SpeechTest, TheShippedAbbreviationFilesRead) {
   EXPECT_EQ(pipeline->handleGenericAbbreviations("w"), "double you");
   EXPECT_EQ(pipeline->handleGenericAbbreviations("a"), "a");
   EXPECT_EQ(pipeline->handleGenericAbbreviations("Sun"), "Sun");
+}
+
+}  // namespace
+}  // namespace speechtest
+
+namespace speechtest {
+namespace {
+
+TEST_F(SpeechTest, NothingIsWrittenWhileTheUserRootIsUnknown) {
+  // The working directory is where files would land with an empty root.
+  const std::string here = engine_.writablePath() + "cwd/";
+  std::filesystem::create_directories(here);
+  const auto saved = std::filesystem::current_path();
+  std::filesystem::current_path(here);
+  env_->root = "";
+  std::vector<std::string> lines;
+  stage::setLogSink([&lines](const std::string& line) { lines.push_back(line); });
+  TTSInstance* pipeline = TTSInstance::getInstance();
+  pipeline->userDicoUpdated();
+  stage::setLogSink({});
+  std::filesystem::current_path(saved);
+
+  EXPECT_TRUE(std::filesystem::is_empty(here));
+  EXPECT_TRUE(pipeline->getUserDicoWords().empty());
+  EXPECT_TRUE(hostStub_.callsTo(host::methods::kUpdateAndroidExceptionsFiles).empty());
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), "\n## VQError no user root for the user dico/exceptions"), 3);
 }
 
 }  // namespace

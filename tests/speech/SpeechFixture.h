@@ -58,9 +58,11 @@ struct ScriptedEnvironment : TTSEnvironment {
     auto it = recordings.find(word);
     return it == recordings.end() ? "" : it->second;
   }
+  std::string getUserExceptionFilePath() const override { return root + "userExceptions.txt"; }
   void notifyEvent(const std::string& name) override { events.push_back(name); }
   bool addAPointAtTheEndAutomatically() const override { return addPoint; }
   std::string getMinusReplacementWord() const override { return " minus "; }
+  int getVoiceRateDefault() const override { return 135; }
   void playLong(const std::string& name, float, bool, bool) override { played.push_back(name); }
   std::string getUserRoot() const override { return root; }
   std::string resourcePath(const std::string& name) const override {

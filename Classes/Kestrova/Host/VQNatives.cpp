@@ -116,3 +116,10 @@ void installVQNatives() {
   table.cppDidStopRecord = vqnatives::cppDidStopRecord;
   table.cppSpellCheckerResult = vqnatives::cppSpellCheckerResult;
 }
+
+namespace {
+// On the phone the natives exist as soon as the library is loaded, and the
+// host announces its activity before the app's init runs; installing them at
+// load keeps that order working here too.
+const bool kNativesInstalledAtLoad = (installVQNatives(), true);
+}  // namespace

@@ -2,8 +2,9 @@
 // Each turns into a call on the core's singletons and, for events, a
 // notification posted through VQNotification (names in AppConstants).
 //
-// installVQNatives() puts them into the host's natives table (Natives.h);
-// the app does it once at start, before the host announces its activity.
+// installVQNatives() puts them into the host's natives table (Natives.h).
+// It runs when the program loads (the host may announce its activity before
+// the app's init); calling it again, as tests do, is harmless.
 // Natives run on the engine's thread: the host layer queues calls made
 // from its other threads.
 #pragma once

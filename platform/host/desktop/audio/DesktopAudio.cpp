@@ -140,7 +140,8 @@ int DesktopAudio::durationForFile(const std::string& path, bool /*flag*/) {
 std::string DesktopAudio::recordingPath() const {
   std::string folder = options_.temporaryFolder ? options_.temporaryFolder() : std::string();
   if (folder.empty()) folder = stage::FileUtils::getInstance()->getWritablePath();
-  if (!folder.empty() && folder.back() != '/') folder += '/';
+  if (folder.empty()) return "";  // never beside the working directory
+  if (folder.back() != '/') folder += '/';
   return folder + "tmpSound.3gp";
 }
 
@@ -150,7 +151,8 @@ bool DesktopAudio::stopRecord() {
   if (!capture_.isRecording()) return false;
   const std::vector<float> samples = capture_.stop();
   const std::string path = recordingPath();
-  const bool written = encode3gpFile(path, samples, AudioCapture::kSampleRate);
+  if (path.empty()) stage::log("audio: no folder for the recording");
+  const bool written = !path.empty() && encode3gpFile(path, samples, AudioCapture::kSampleRate);
   if (!written) stage::log("audio: the recording could not be written to %s", path.c_str());
   if (options_.onRecordStopped) options_.onRecordStopped();
   return written;

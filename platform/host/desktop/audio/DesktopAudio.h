@@ -60,7 +60,8 @@ class DesktopAudio {
   // Ends the recording, writes the file and then calls onRecordStopped
   // (also when nothing could be written, so the core's recorder never hangs).
   bool stopRecord();
-  // The full path the next recording is written to.
+  // The full path the next recording is written to; empty while neither
+  // the host nor the engine knows a writable folder.
   std::string recordingPath() const;
 
   // Full path of a resource or absolute path; empty when nothing is found.
