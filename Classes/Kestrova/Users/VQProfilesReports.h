@@ -21,7 +21,7 @@
 //   auto* store = VQProfilesReports::create(model);
 //   store->loadUsers();
 //   store->loadActivitiesForCurrentUser();
-//   store->getActivities("Spelling Quiz")->addActivityResult(run);
+//   if (auto* quiz = store->getActivities("Spelling Quiz")) quiz->addActivityResult(run);
 //   store->saveCurrentUserActivitiesToDisk();
 #pragma once
 
