@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <climits>
 
 #include "Kestrova/Files/VQFileHelper.h"
 #include "Kestrova/Text/FromString.h"
@@ -91,6 +92,11 @@ int VQProfilesReports::findNextUserId() const {
   for (const std::string& file : stage::FileUtils::getInstance()->listFiles(folder)) {
     highest = std::max(highest, userIdOfFile(file));
   }
+  if (highest == INT_MAX) {
+    // Only a hand-made file holds such an id; there is no id after it.
+    stage::log("\n## VQERROR::VQProfilesReports::loadUsers no user id left after %i", highest);
+    return INT_MAX;
+  }
   return highest + 1;
 }
 
@@ -129,7 +135,8 @@ std::string VQProfilesReports::getCurrentUserStringId() const {
 }
 
 int VQProfilesReports::addUserAndIsCurrentUser(const std::string& name, bool makeCurrent) {
-  const int newId = nextUserId++;
+  const int newId = nextUserId;
+  if (nextUserId < INT_MAX) ++nextUserId;
   users.emplace(name, std::to_string(newId));
   int previousId = getCurrentUserId();
   if (makeCurrent) {
