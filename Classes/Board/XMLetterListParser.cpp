@@ -2,17 +2,17 @@
 
 #include <tinyxml2.h>
 
+#include "Kestrova/Files/VQFileHelper.h"
 #include "Kestrova/Text/VQXMLHelp.h"
 #include "platform/engine/base/Log.h"
 #include "platform/engine/platform/FileUtils.h"
 
 std::vector<std::string> XMLetterListParser::parseXMLLetterList(const std::string& path) {
   std::vector<std::string> letters;
-  auto* files = stage::FileUtils::getInstance();
-  const std::string fullPath = files->fullPathForFilename(path);
-  if (fullPath.empty() || !files->isFileExist(fullPath)) return letters;
+  const std::string fullPath = VQFileHelper::bundlePathForFile(path, "");
+  if (fullPath.empty() || !VQFileHelper::fileExistAtPath(fullPath)) return letters;
 
-  const std::string text = files->getStringFromFile(fullPath);
+  const std::string text = stage::FileUtils::getInstance()->getStringFromFile(fullPath);
   tinyxml2::XMLDocument document(true, tinyxml2::PRESERVE_WHITESPACE);
   document.Parse(text.data(), text.size());
   if (document.NoChildren()) {

@@ -7,19 +7,18 @@
 #include "App/LocaleHelper.h"
 #include "Board/AlphabetView.h"
 #include "Board/XMLetterListParser.h"
+#include "Kestrova/Device/VQDevice.h"
 #include "Kestrova/Files/VQFileHelper.h"
 #include "Kestrova/Localization/VQLocalization.h"
-#include "Kestrova/Users/VQProfilesReports.h"
+#include "Reports/ProfilesReports.h"
 #include "Model/ModelListener.h"
 #include "Model/UserException.h"
 #include "Quiz/QuizList.h"
+#include "Screens/LoadingLayer.h"
 #include "Speech/TTSInstance.h"
 #include "platform/engine/base/Log.h"
+#include "platform/engine/platform/FileUtils.h"
 
-#if __has_include("Screens/LoadingLayer.h")
-#include "Screens/LoadingLayer.h"
-#define TB_HAS_LOADING_LAYER 1
-#endif
 
 TTSModel::TTSModel() = default;
 
@@ -31,11 +30,24 @@ TTSModel::~TTSModel() {
   for (UserException* exception : userExceptions_) exception->release();
 }
 
+// ---- Files ----
+
+std::string TTSModel::keptFilePath(const std::string& path) {
+  const std::string root = VQDevice::getInstance()->getUserRoot();
+  if (root.empty() || !stage::FileUtils::isAbsolutePath(root) ||
+      path.compare(0, root.size(), root) != 0 || path.size() == root.size()) {
+    stage::log("\n## VQERROR::TTSModel refuses to keep a file outside the user root (%s): %s",
+               root.c_str(), path.c_str());
+    return "";
+  }
+  return path;
+}
+
 // ---- Start-up and users ----
 
 bool TTSModel::initAll() {
   stage::safeRelease(profiles_);
-  profiles_ = VQProfilesReports::create(this);
+  profiles_ = ProfilesReports::create(this);
   if (profiles_ != nullptr) {
     profiles_->retain();
     profiles_->loadUsers();
@@ -77,11 +89,11 @@ void TTSModel::newUserCreated(const std::string& name, int newId, int previousId
   int sourceId = previousId;
   if (!selectionFollows) sourceId = profiles_ != nullptr ? profiles_->getCurrentUserId() : 0;
 
-  if (sourceId != newId) {
-    const std::string source = VQFileHelper::userPathForFile(
-        "VQSettings" + std::to_string(sourceId) + ".plist");
-    const std::string destination =
-        VQFileHelper::userPathForFile("VQSettings" + std::to_string(newId) + ".plist");
+  const std::string source =
+      keptFilePath(VQFileHelper::userPathForFile("VQSettings" + std::to_string(sourceId) + ".plist"));
+  const std::string destination =
+      keptFilePath(VQFileHelper::userPathForFile("VQSettings" + std::to_string(newId) + ".plist"));
+  if (sourceId != newId && !destination.empty()) {
     if (!VQFileHelper::fileExistAtPath(source)) stage::log("  > sourceFile not found");
     // The copy replaces the destination whole; a failed copy leaves it as it was.
     if (!VQFileHelper::copyFileAsDataFromFullPath(source, destination)) {
@@ -119,12 +131,8 @@ void TTSModel::spellCheckerDid(const std::string& word, bool correct) {
     board->spellCheckerDid(word, correct, true);
     return;
   }
-  // The loading screen's probe (the screen comes with the start-up screens).
-#ifdef TB_HAS_LOADING_LAYER
-  if (auto* loading = dynamic_cast<LoadingLayer*>(listener_)) {
-    loading->spellCheckerDid(word, correct);
-  }
-#endif
+  // The loading screen's probe of the host spell checker.
+  if (auto* loading = dynamic_cast<LoadingLayer*>(listener_)) loading->spellCheckerDid(word, correct);
 }
 
 // ---- Alerts ----

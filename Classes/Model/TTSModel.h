@@ -62,7 +62,7 @@ class TTSModel : public VQSingleton<TTSModel>, public VQProfilesReportsDelegate 
   // and the exceptions, in that order. Always true.
   bool initAll();
   bool getInitAllDone() const { return initAllDone_; }
-  // The store of users and reports; null before initAll.
+  // The store of users and reports (a ProfilesReports); null before initAll.
   VQProfilesReports* getProfiles() const;
   QuizList* getBuiltInQuiz() const { return builtInQuiz_; }
   QuizList* getUserQuiz() const { return userQuiz_; }
@@ -252,6 +252,10 @@ class TTSModel : public VQSingleton<TTSModel>, public VQProfilesReportsDelegate 
   // Draws one alert over the listener (again, after a resume).
   void presentAlert(stage::Node* listener, const Alert& alert);
   void releaseListener();
+  // The path when it lies inside the user root; "" (logged) otherwise, as
+  // before the user root is known: no file the model keeps is ever written
+  // beside the process.
+  static std::string keptFilePath(const std::string& path);
   void loadBuiltInQuizzes();
   void initProfanities();
   void selectVoiceSlot(int slot);
@@ -260,7 +264,7 @@ class TTSModel : public VQSingleton<TTSModel>, public VQProfilesReportsDelegate 
   int sessionCount_ = 0;
   bool initAllDone_ = false;
   stage::ValueMap userData_;
-  VQProfilesReports* profiles_ = nullptr;
+  ProfilesReports* profiles_ = nullptr;
   QuizList* builtInQuiz_ = nullptr;
   QuizList* userQuiz_ = nullptr;
   stage::Node* listener_ = nullptr;

@@ -30,13 +30,15 @@ bool listHoldsIgnoringCase(const std::vector<std::string>& list, const std::stri
 // ---- Exceptions ----
 
 std::string TTSModel::getUserExceptionFilePath() const {
-  return VQFileHelper::pathForFileAndInUserDir(kExceptionsFile, true);
+  return keptFilePath(VQFileHelper::pathForFileAndInUserDir(kExceptionsFile, true));
 }
 
 void TTSModel::initUserExceptions() {
   for (UserException* exception : userExceptions_) exception->release();
   userExceptions_.clear();
-  for (const std::string& rawLine : VQFileHelper::getFileLinesAsArray(getUserExceptionFilePath())) {
+  const std::string path = getUserExceptionFilePath();
+  if (path.empty()) return;
+  for (const std::string& rawLine : VQFileHelper::getFileLinesAsArray(path)) {
     const std::string line = VQHelp::trim(rawLine);
     if (!VQHelp::contains(line, " ")) continue;
     const std::vector<std::string> pieces = VQHelp::split(line, " ");
@@ -94,6 +96,8 @@ void TTSModel::userExceptionsUpdated() {
   }
   if (userExceptions_.empty()) text = "\n";
   const std::string path = getUserExceptionFilePath();
+  // Without a user root there is no file to rebuild the dictionary from.
+  if (path.empty()) return;
   if (!stage::FileUtils::getInstance()->writeStringToFile(text, path)) {
     stage::log("  > Impossible to save exception at path: ");
     VQHelp::logPath(path);
@@ -148,9 +152,9 @@ void TTSModel::initProfanities() {
 }
 
 void TTSModel::updateProfanities() {
-  const std::string path =
-      VQFileHelper::pathForFileAndInUserDir(LocaleHelper::localizedProfanityFilename(), true);
-  if (!VQFileHelper::fileExistAtPath(path)) return;
+  const std::string path = keptFilePath(
+      VQFileHelper::pathForFileAndInUserDir(LocaleHelper::localizedProfanityFilename(), true));
+  if (path.empty() || !VQFileHelper::fileExistAtPath(path)) return;
   const std::vector<std::string> lines = VQFileHelper::getFileLinesAsArray(path);
   profanityList_.insert(profanityList_.end(), lines.begin(), lines.end());
   profanitySoundList_.insert(profanitySoundList_.end(), lines.begin(), lines.end());

@@ -7,7 +7,7 @@
 #include "Kestrova/Files/VQFileHelper.h"
 #include "Kestrova/Settings/VQSettingsHelper.h"
 #include "Kestrova/Text/VQHelp.h"
-#include "Kestrova/Users/VQProfilesReports.h"
+#include "Reports/ProfilesReports.h"
 #include "Model/TTSModel.h"
 #include "platform/engine/base/Log.h"
 #include "platform/engine/platform/FileUtils.h"
@@ -80,18 +80,20 @@ void TTSModel::vqSettingsHasBeenUpdated() {
 }
 
 void TTSModel::copyVQUserSettingsFromBundle() {
-  VQSettingsHelper::checkAndCorrectExistingUserValues(
-      VQFileHelper::userPathForFile(kCurrentSettingsFile), false);
+  const std::string current = keptFilePath(VQFileHelper::userPathForFile(kCurrentSettingsFile));
+  if (current.empty()) return;
+  VQSettingsHelper::checkAndCorrectExistingUserValues(current, false);
   doUpdateCurrentUserFileWithSettingFile();
 }
 
 void TTSModel::doUpdateCurrentUserFileWithSettingFile() {
   if (profiles_ == nullptr) return;
+  const std::string current = keptFilePath(VQFileHelper::userPathForFile(kCurrentSettingsFile));
+  const std::string userFile = keptFilePath(
+      VQFileHelper::userPathForFile(userSettingsFile(profiles_->getCurrentUserId())));
+  if (current.empty() || userFile.empty()) return;
   auto* files = stage::FileUtils::getInstance();
-  const stage::ValueMap current =
-      files->getValueMapFromFile(VQFileHelper::userPathForFile(kCurrentSettingsFile));
-  files->writeValueMapToFile(current,
-                             VQFileHelper::userPathForFile(userSettingsFile(profiles_->getCurrentUserId())));
+  files->writeValueMapToFile(files->getValueMapFromFile(current), userFile);
 }
 
 void TTSModel::setAutoPlacement(bool value) {
@@ -117,14 +119,16 @@ int TTSModel::getHighContrastMode() const {
 void TTSModel::initUserData() {
   using namespace AppConstants;
   const int id = profiles_ != nullptr ? profiles_->getCurrentUserId() : 0;
-  userDataPath_ = LocaleHelper::localizedUserDataPathInUserDir(true, id);
-  if (!VQFileHelper::fileExistAtPath(userDataPath_)) {
+  userDataPath_ = keptFilePath(LocaleHelper::localizedUserDataPathInUserDir(true, id));
+  if (!userDataPath_.empty() && !VQFileHelper::fileExistAtPath(userDataPath_)) {
     const std::string seed = LocaleHelper::localizedUserDataPathInUserDir(false, -1);
     if (!VQFileHelper::copyFileAsDataFromFullPath(seed, userDataPath_)) {
       stage::log("  > error while file copy ");
     }
   }
-  userData_ = stage::FileUtils::getInstance()->getValueMapFromFile(userDataPath_);
+  userData_ = userDataPath_.empty()
+                  ? stage::ValueMap()
+                  : stage::FileUtils::getInstance()->getValueMapFromFile(userDataPath_);
 
   background_ = VQHelp::intFromValueMap(userData_, background, 1);
   letterType_ = static_cast<LetterType>(VQHelp::intFromValueMap(userData_, letterType, 1));

@@ -11,12 +11,12 @@
 #include "Kestrova/Services/VQAppHelper.h"
 #include "Kestrova/Text/VQHelp.h"
 #include "Kestrova/Users/VQProfilesActivities.h"
-#include "Kestrova/Users/VQProfilesReports.h"
 #include "Model/TTSModel.h"
 #include "Quiz/QuizList.h"
 #include "Quiz/QuizWordList.h"
 #include "Quiz/QuizXMLHelper.h"
 #include "Reports/ActivityResult.h"
+#include "Reports/ProfilesReports.h"
 #include "Reports/aResult.h"
 #include "platform/engine/base/Log.h"
 
@@ -29,9 +29,9 @@ const char* const kSupportEmail = "support@tavrello.app";
 
 void TTSModel::loadBuiltInQuizzes() {
   const std::string name = LocaleHelper::localizedQuizListFilename() + ".xml";
-  builtInQuizPath_ = VQFileHelper::pathForFileAndInUserDir(name, true);
+  builtInQuizPath_ = keptFilePath(VQFileHelper::pathForFileAndInUserDir(name, true));
   std::string path = builtInQuizPath_;
-  if (!VQFileHelper::fileExistAtPath(path)) {
+  if (path.empty() || !VQFileHelper::fileExistAtPath(path)) {
     path = VQFileHelper::pathForFileAndInUserDir("data/" + name, false);
     if (!VQFileHelper::fileExistAtPath(path)) {
       stage::log("Error::TTSModel::initAll: pathToBuiltInQuizInBundle not found %s", path.c_str());
@@ -43,10 +43,10 @@ void TTSModel::loadBuiltInQuizzes() {
 }
 
 void TTSModel::loadUserQuizzes() {
-  userQuizPath_ = LocaleHelper::userUserQuizListFile();
+  userQuizPath_ = keptFilePath(LocaleHelper::userUserQuizListFile());
   stage::safeRelease(userQuiz_);
   std::string path = userQuizPath_;
-  if (!VQFileHelper::fileExistAtPath(path)) {
+  if (path.empty() || !VQFileHelper::fileExistAtPath(path)) {
     path = LocaleHelper::bundleUserQuizListFile();
     if (!VQFileHelper::fileExistAtPath(path)) {
       stage::log("ERROR::TTSModel::loadUserQuizzes: no user quizz default file");
@@ -59,12 +59,12 @@ void TTSModel::loadUserQuizzes() {
 }
 
 bool TTSModel::saveBuiltInQuizList() {
-  if (builtInQuiz_ == nullptr) return false;
+  if (builtInQuiz_ == nullptr || builtInQuizPath_.empty()) return false;
   return QuizXMLHelper::saveBuiltInQuiz(builtInQuiz_, builtInQuizPath_);
 }
 
 void TTSModel::saveQuizUserList() {
-  if (userQuiz_ != nullptr &&
+  if (userQuiz_ != nullptr && !userQuizPath_.empty() &&
       QuizXMLHelper::saveUserQuizzesListAndFilePath(userQuiz_, userQuizPath_)) {
     return;
   }
@@ -83,13 +83,18 @@ bool TTSModel::resetAllScores() {
 }
 
 bool TTSModel::createNewUserQuizFromURL(const std::string& path, const std::string& hint) {
-  std::string extension = VQHelp::getExtension(path);
-  if (VQHelp::contains(hint, "zip")) extension = "zip";
-  if (extension == "zip") return importQuizzesFromZip(path);
+  // An archive by its extension or by the name (or mime type) the host gave;
+  // a word file whose name merely holds "zip" is no archive.
+  const auto isZip = [](const std::string& name) {
+    return VQHelp::stringEqualsIgnoreCase(VQHelp::getExtension(name), "zip");
+  };
+  const bool archive = isZip(path) || isZip(hint) ||
+                       VQHelp::stringEqualsIgnoreCase(hint, "application/zip");
+  if (archive) return importQuizzesFromZip(path);
   if (VQHelp::fileNameFromPath(path) == LocaleHelper::localizedProfanityFilename()) {
-    const std::string destination =
-        VQFileHelper::pathForFileAndInUserDir(LocaleHelper::localizedProfanityFilename(), true);
-    if (!VQFileHelper::copyFileAsDataFromFullPath(path, destination)) {
+    const std::string destination = keptFilePath(
+        VQFileHelper::pathForFileAndInUserDir(LocaleHelper::localizedProfanityFilename(), true));
+    if (destination.empty() || !VQFileHelper::copyFileAsDataFromFullPath(path, destination)) {
       stage::log("\n## VQERROR::TTSModel::createNewUserQuizFromURL profanity file not copied");
       return false;
     }
@@ -191,15 +196,16 @@ void TTSModel::updateReportsWithQuizNameChanged(QuizWordList* list, const std::s
     return std::find(words.begin(), words.end(), word) != words.end();
   };
   bool renamed = false;
-  VQProfilesActivities* activities = profiles_->getActivities("Spelling Quiz");
-  if (activities == nullptr) return;
-  for (ActivityResult* run : activities->getResults()) {
-    if (!VQHelp::stringEquals(run->name, list->getName())) continue;
-    const bool allWordsInList = std::all_of(run->results.begin(), run->results.end(),
-                                            [&](const aResult* entry) { return holdsWord(entry->name); });
-    if (!allWordsInList) continue;
-    run->name = newName;
-    renamed = true;
+  for (VQProfilesActivities* activities : profiles_->getAllActivities()) {
+    for (ActivityResult* run : activities->getResults()) {
+      if (!VQHelp::stringEquals(run->name, list->getName())) continue;
+      const bool allWordsInList =
+          std::all_of(run->results.begin(), run->results.end(),
+                      [&](const aResult* entry) { return holdsWord(entry->name); });
+      if (!allWordsInList) continue;
+      run->name = newName;
+      renamed = true;
+    }
   }
-  if (renamed) profiles_->saveCurrentUserActivitiesToDisk();
+  if (renamed) profiles_->saveToDisk();
 }

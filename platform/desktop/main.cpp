@@ -8,10 +8,11 @@
 #include "platform/desktop/CommandLine.h"
 #include "platform/desktop/app/DesktopApp.h"
 #include "platform/desktop/demo/StandInLaunch.h"
+#include "platform/desktop/launch/AppLaunch.h"
 #include "platform/engine/platform/FileUtils.h"
 #include "platform/host/desktop/DesktopHost.h"
 #include "platform/host/desktop/audio/DesktopMedia.h"
-#include "platform/host/registry/Natives.h"
+#include "Kestrova/Host/VQNatives.h"
 
 int main(int argc, char** argv) {
   const desktop::CommandLine line = desktop::parseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
@@ -34,13 +35,10 @@ int main(int argc, char** argv) {
   }
   auto media = std::make_unique<host::DesktopMedia>(host::HostRegistry::get(), mediaOptions);
 
-  // The app's launch needs the model to link; until then the stand-in's
-  // demo scene is shown.
-  desktop::AppBinding binding;
-  binding.activityStart = [] { host::announceActivityStart(); };
-  binding.activityStop = [] { host::announceActivityStop(); };
-  binding.activityResume = [] { host::announceActivityResume(); };
-  binding = desktop::standInBinding(binding);
+  // The library is loaded: the core's natives answer the host from now on.
+  installVQNatives();
+  desktop::AppBinding binding = desktop::appLaunchBinding();
+  if (line.demo) binding = desktop::standInBinding(binding);
 
   desktop::DesktopApp app(line.options, binding);
   const int status = app.run();

@@ -3,7 +3,10 @@
 #include <filesystem>
 #include <fstream>
 
+#include "Kestrova/Files/VQZipHelp.h"
+#include "Kestrova/Host/VQSystemContext.h"
 #include "Kestrova/Services/VQAppHelper.h"
+#include "Kestrova/Text/VQHelp.h"
 #include "Kestrova/Users/VQProfilesActivities.h"
 #include "Kestrova/Users/VQProfilesReports.h"
 #include "Model/TTSModel.h"
@@ -32,6 +35,15 @@ class ModelWordListsTest : public modeltest::ModelFixture {
     std::vector<std::string> names;
     for (QuizWordList* list : model.getUserQuiz()->getWordLists()) names.push_back(list->getName());
     return names;
+  }
+  // The host context holds an activity for the calls that need one.
+  void useActivity() {
+    host.startActivity();
+    VQSystemContext::getInstance()->setActivity(host::Activity{1});
+  }
+  void TearDown() override {
+    VQSystemContext::getInstance()->setActivity(host::Activity{});
+    ModelFixture::TearDown();
   }
   std::string lastAlertMessage() const {
     return model.getShownAlerts().empty() ? "" : model.getShownAlerts().back().message;
@@ -89,6 +101,92 @@ TEST_F(ModelWordListsTest, ImportDispatch) {
     EXPECT_EQ(model.getShownAlerts().back().title, "Error") << c.file;
     EXPECT_EQ(userListNames(), before) << c.file;
   }
+}
+
+TEST_F(ModelWordListsTest, WordFileWhoseNameHoldsZipIsNoArchive) {
+  writeUserFile("zipcodes.xml",
+                "<?xml version=\"1.0\"?><quizzes><words name=\"Zips\"><word name=\"zip\"/>"
+                "</words></quizzes>");
+  EXPECT_TRUE(model.createNewUserQuizFromURL(userPath("zipcodes.xml"), "zipcodes.xml"));
+  EXPECT_EQ(lastAlertMessage(), "Word List Zips was imported successfully !");
+  EXPECT_EQ(userListNames().at(0), "Zips");
+}
+
+// The test host unpacks an archive by writing the files it is given.
+class ArchiveImportTest : public ModelWordListsTest {
+ protected:
+  void hostUnpacks(bool answer, std::vector<std::pair<std::string, std::string>> entries) {
+    namespace methods = host::methods;
+    useActivity();
+    host.answer(methods::kCreateSubFolders, [](const host::HostArgs& args) -> host::HostValue {
+      std::filesystem::create_directories(host::asText(args.at(1)) + host::asText(args.at(2)));
+      return true;
+    });
+    host.answer(methods::kClearDirectory, [](const host::HostArgs& args) -> host::HostValue {
+      std::error_code ec;
+      for (const auto& entry : std::filesystem::directory_iterator(host::asText(args.at(1)), ec)) {
+        std::filesystem::remove_all(entry.path(), ec);
+      }
+      return true;
+    });
+    host.answer(methods::kUnzipFilePaths, [answer, entries](const host::HostArgs& args) -> host::HostValue {
+      const std::string folder = host::asText(args.at(2));
+      for (const auto& [name, text] : entries) std::ofstream(folder + "/" + name) << text;
+      return answer;
+    });
+  }
+};
+
+TEST_F(ArchiveImportTest, ListsOfTheArchiveAreImported) {
+  hostUnpacks(true, {{"animals.tvqen.xml",
+                      "<?xml version=\"1.0\"?><quizzes><words name=\"Animals\"><word name=\"cat\"/>"
+                      "</words></quizzes>"},
+                     {"notes.txt", "cat, dog"},
+                     {"broken.xml", "<?xml version=\"1.0\"?><quizzes></quizzes>"}});
+  writeUserFile("lists.zip", "PK");
+  const auto before = userListNames();
+  EXPECT_TRUE(model.createNewUserQuizFromURL(userPath("lists.zip"), ""));
+  const auto after = userListNames();
+  ASSERT_EQ(after.size(), before.size() + 1);
+  EXPECT_EQ(after.front(), "Animals");
+  // One error for the entry without a list, then the success alert on top.
+  ASSERT_EQ(model.getShownAlerts().size(), 2u);
+  EXPECT_EQ(model.getShownAlerts()[0].message, "Sorry, there was an error when importing the word list");
+  EXPECT_EQ(lastAlertMessage(), "Word Lists imported successfully");
+  EXPECT_TRUE(std::filesystem::is_empty(VQZipHelp::pathForUnzipping()));
+}
+
+TEST_F(ArchiveImportTest, RefusedArchiveImportsNothingAndSaysSo) {
+  hostUnpacks(false, {});
+  writeUserFile("evil.zip", "PK");
+  const auto before = userListNames();
+  EXPECT_FALSE(model.createNewUserQuizFromURL(userPath("evil.zip"), ""));
+  EXPECT_EQ(userListNames(), before);
+  ASSERT_EQ(model.getShownAlerts().size(), 1u);
+  EXPECT_EQ(lastAlertMessage(), "Sorry, there was an error when importing the word list");
+}
+
+TEST_F(ModelWordListsTest, ExportOfAllListsGivesEachItsOwnFile) {
+  std::filesystem::create_directories(VQAppHelper::getExportPath());
+  useActivity();
+  std::string zipped;
+  host.answer(host::methods::kZipFilePaths, [&zipped](const host::HostArgs& args) -> host::HostValue {
+    zipped = host::asText(args.at(1));
+    return true;
+  });
+  while (!model.getUserQuiz()->getWordLists().empty()) model.getUserQuiz()->eraseInWordList(0);
+  for (const char* word : {"cat", "dog"}) {
+    QuizWordList* list = QuizWordList::create();
+    list->setName("Pets");
+    list->addWord(word);
+    model.getUserQuiz()->pushToWordLists(list);
+  }
+  const std::string archive = model.exportAllUserQuizzes();
+  EXPECT_NE(archive.find("Tavrello Word Lists.tvqen.zip"), std::string::npos);
+  const auto paths = VQHelp::split(zipped, "<||>");
+  ASSERT_EQ(paths.size(), 2u);
+  EXPECT_NE(paths[0], paths[1]);
+  for (const auto& path : paths) EXPECT_TRUE(std::filesystem::exists(path)) << path;
 }
 
 TEST_F(ModelWordListsTest, ProfanityFileIsCopiedAndAppended) {

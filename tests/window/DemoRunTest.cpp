@@ -11,7 +11,9 @@
 #include "platform/desktop/image/RgbaImage.h"
 #include "platform/engine/base/Director.h"
 #include "platform/engine/base/GLView.h"
+#include "platform/engine/label/Label.h"
 #include "platform/engine/platform/FileUtils.h"
+#include "platform/engine/ui/EditBox.h"
 #include "platform/testing/EngineHarness.h"
 
 namespace {
@@ -108,6 +110,37 @@ TEST_F(DemoRunTest, LabelIsInkedInsideTheBoxTheEngineMeasured) {
   EXPECT_GE(bottom, box.getMinY() - 2);
   EXPECT_LE(top, box.getMaxY() + 2);
   EXPECT_GT(inked, 1000);
+}
+
+TEST_F(DemoRunTest, ScriptedTouchesKeysAndTypingReachTheWidgets) {
+  // The button's centre (380, 330) is the pixel (380, 438); the field's is (680, 438).
+  struct Case {
+    const char* script;
+    const char* taps;
+    const char* name;
+  };
+  const Case cases[] = {
+      {"tap 380 438\ntap 380 438\n", "Taps: 2", ""},
+      {"tap 100 100\n", "Taps: 0", ""},                        // the sky is no button
+      {"drag 380 438 380 700 0.2\n", "Taps: 0", ""},           // released off the button
+      {"down 3 380 438\nmove 3 390 440\nup 3 390 440\n", "Taps: 1", ""},  // any finger
+      {"tap 380 438\nkey back\n", "Taps: 0", ""},             // the back key starts anew
+      {"tap 680 438\ntype Ann\ntype  B\n", "Taps: 0", "Ann B"},
+      {"type Ann\n", "Taps: 0", ""},                           // no field open: no typing
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.script);
+    const desktop::RgbaImage shot = run(std::string(c.script) + "screenshot after\n");
+    ASSERT_FALSE(shot.empty());
+    stage::Node* scene = stage::Director::getInstance()->getRunningScene();
+    auto* taps = dynamic_cast<stage::Label*>(scene->getChildByName("taps"));
+    auto* name = dynamic_cast<stage::ui::EditBox*>(scene->getChildByName("name"));
+    ASSERT_NE(taps, nullptr);
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(taps->getString(), c.taps);
+    EXPECT_EQ(name->getText(), c.name);
+    if (name->isEditing()) name->finishEditing();
+  }
 }
 
 TEST_F(DemoRunTest, LargerFrameShowsTheSameSceneScaled) {

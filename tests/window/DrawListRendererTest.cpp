@@ -149,6 +149,21 @@ TEST_F(DrawListRendererTest, TopOfThePictureIsDrawnAtTheTopOfTheQuadUnlessFlippe
   }
 }
 
+TEST_F(DrawListRendererTest, SheetFrameStoredTurnedIsDrawnUpright) {
+  // A frame whose top is white and bottom blue, stored turned a quarter
+  // clockwise: its top went to the right.
+  auto* texture = stage::Texture2D::createWithFile(picture("turned.png", 2, 1, {kBlue, kWhite}));
+  ASSERT_NE(texture, nullptr);
+  DrawList list;
+  DrawCommand command = quad(Rect(0, 0, 40, 80), texture);
+  command.textureRect = Rect(0, 0, 8, 16);  // the frame's own size: 1 x 2 cells
+  command.textureRotated = true;
+  list.commands.push_back(command);
+  const auto image = render(list);
+  EXPECT_TRUE(near(at(image, 20, 70), kWhite, 4));
+  EXPECT_TRUE(near(at(image, 20, 10), kBlue, 4));
+}
+
 TEST_F(DrawListRendererTest, TransformRotatesAndMovesTheQuad) {
   // A 60 x 10 bar turned a quarter counter-clockwise about its centre at (50, 50).
   DrawList list;
@@ -158,6 +173,35 @@ TEST_F(DrawListRendererTest, TransformRotatesAndMovesTheQuad) {
   const auto image = render(list);
   EXPECT_TRUE(near(at(image, 50, 75), {0, 200, 0, 255}));
   EXPECT_TRUE(near(at(image, 75, 50), kBlack));
+}
+
+TEST_F(DrawListRendererTest, TurnedMirroredAndSkewedPicturesKeepTheirOrientation) {
+  // Top cell white, bottom cell blue, drawn as a 40 x 40 square about (50, 50).
+  auto* texture = stage::Texture2D::createWithFile(picture("top.png", 1, 2, {kWhite, kBlue}));
+  ASSERT_NE(texture, nullptr);
+  struct Case {
+    const char* name;
+    AffineTransform transform;
+    stage::Vec2 white, blue;  // design points that show each cell
+  };
+  const Case cases[] = {
+      {"upright", {1, 0, 0, 1, 50, 50}, {50, 60}, {50, 40}},
+      {"a quarter turn anticlockwise", {0, 1, -1, 0, 50, 50}, {40, 50}, {60, 50}},
+      {"a quarter turn clockwise", {0, -1, 1, 0, 50, 50}, {60, 50}, {40, 50}},
+      {"upside down", {-1, 0, 0, -1, 50, 50}, {50, 40}, {50, 60}},
+      {"mirrored top to bottom", {1, 0, 0, -1, 50, 50}, {50, 40}, {50, 60}},
+      {"skewed", {1, 0, 0.5f, 1, 50, 50}, {58, 60}, {42, 40}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    DrawList list;
+    DrawCommand command = quad(Rect(-20, -20, 40, 40), texture);
+    command.transform = c.transform;
+    list.commands.push_back(command);
+    const auto image = render(list);
+    EXPECT_TRUE(near(at(image, static_cast<int>(c.white.x), static_cast<int>(c.white.y)), kWhite, 4));
+    EXPECT_TRUE(near(at(image, static_cast<int>(c.blue.x), static_cast<int>(c.blue.y)), kBlue, 4));
+  }
 }
 
 TEST_F(DrawListRendererTest, ShaderEffectsRecolourOrGreyThePicture) {

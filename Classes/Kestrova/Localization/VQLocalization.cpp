@@ -3,6 +3,7 @@
 #include <rapidjson/document.h>
 
 #include "Kestrova/Core/VQSingleton.h"
+#include "Kestrova/Files/VQFileHelper.h"
 #include "Kestrova/Text/VQHelp.h"
 #include "platform/engine/base/Log.h"
 #include "platform/engine/platform/FileUtils.h"
@@ -13,15 +14,13 @@ void VQLocalization::loadLanguage(const std::string& language) {
 }
 
 bool VQLocalization::loadFile(const std::string& relativePath) {
-  auto* files = stage::FileUtils::getInstance();
-  const std::string fullPath = files->fullPathForFilename(relativePath);
-  if (fullPath.empty() || !files->isFileExist(fullPath)) {
-    stage::log("\n## VQERROR::VQLocalization::loadLanguage file does not exist at path %s",
-               relativePath.c_str());
+  const std::string fullPath = VQFileHelper::pathForFileAndInUserDir(relativePath, false);
+  if (fullPath.empty() || !VQFileHelper::fileExistAtPath(fullPath)) {
+    stage::log("\n## VQERROR::VQLocalization::loadLanguage file does not exist at path");
     return true;
   }
   int errorCode = 0;
-  if (!addTableFromJson(files->getStringFromFile(fullPath), &errorCode)) {
+  if (!addTableFromJson(stage::FileUtils::getInstance()->getStringFromFile(fullPath), &errorCode)) {
     stage::log("\n## VQERROR::VQLocalizationread json file %s failed because of %d",
                relativePath.c_str(), errorCode);
     return false;

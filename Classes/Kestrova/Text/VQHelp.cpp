@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <ctime>
 
+#include "Kestrova/Files/VQFileHelper.h"
 #include "Kestrova/Text/ToString.h"
 #include "platform/engine/base/Clock.h"
 #include "platform/engine/base/Log.h"
@@ -118,9 +119,8 @@ std::vector<std::string> VQHelp::stringVectorFromValueVector(const stage::ValueV
 // ---- Marker files ----
 
 bool VQHelp::hasKeyInFile(const std::string& key, const std::string& path) {
-  auto* files = stage::FileUtils::getInstance();
-  if (!files->isFileExist(path)) return false;
-  return valueMapHasKey(files->getValueMapFromFile(path), key);
+  if (!VQFileHelper::fileExistAtPath(path)) return false;
+  return valueMapHasKey(stage::FileUtils::getInstance()->getValueMapFromFile(path), key);
 }
 
 bool VQHelp::saveKeyInFile(const std::string& key, const std::string& path) {
@@ -130,9 +130,8 @@ bool VQHelp::saveKeyInFile(const std::string& key, const std::string& path) {
 }
 
 bool VQHelp::removeFileSafely(const std::string& path) {
-  auto* files = stage::FileUtils::getInstance();
-  if (!files->isFileExist(path)) return false;
-  return files->removeFile(path);
+  if (!VQFileHelper::fileExistAtPath(path)) return false;
+  return stage::FileUtils::getInstance()->removeFile(path);
 }
 
 // ---- Numbers and time ----

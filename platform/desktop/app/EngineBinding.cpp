@@ -5,6 +5,7 @@
 #include "platform/engine/events/EventDispatcher.h"
 #include "platform/engine/events/TouchInput.h"
 #include "platform/engine/renderer/Renderer.h"
+#include "platform/engine/ui/EditBox.h"
 
 namespace desktop {
 
@@ -25,6 +26,16 @@ void bindEngine(AppBinding& binding) {
     dispatcher->dispatchEvent(&pressed);
     stage::EventKeyboard released(stage::EventKeyboard::KeyCode::KEY_BACK, false);
     dispatcher->dispatchEvent(&released);
+  };
+  // Typing goes to the focused edit box, if one is open.
+  binding.insertText = [](const std::string& text) {
+    if (stage::ui::EditBox* box = stage::ui::EditBox::getFocused()) box->insertText(text);
+  };
+  binding.deleteBackward = [] {
+    if (stage::ui::EditBox* box = stage::ui::EditBox::getFocused()) box->deleteBackward();
+  };
+  binding.returnKey = [] {
+    if (stage::ui::EditBox* box = stage::ui::EditBox::getFocused()) box->finishEditing();
   };
   binding.drawList = [] { return stage::Director::getInstance()->getRenderer()->shareDrawList(); };
 }

@@ -1,6 +1,6 @@
-// The parts of an AppBinding every launch shares: input goes to the engine's
-// event dispatcher and the frame's draw list comes from the director's
-// renderer.
+// The parts of an AppBinding every launch shares: touches and the back key
+// go to the engine's event dispatcher, typing to the focused edit box, and
+// the frame's draw list comes from the director's renderer.
 #pragma once
 
 #include "platform/desktop/app/AppBinding.h"

@@ -1,5 +1,6 @@
 #include "platform/desktop/demo/DemoScene.h"
 
+#include <memory>
 #include <string>
 
 #include "platform/engine/2d/Layer.h"
@@ -9,7 +10,11 @@
 #include "platform/engine/actions/ActionInterval.h"
 #include "platform/engine/base/Director.h"
 #include "platform/engine/base/Log.h"
+#include "platform/engine/events/EventDispatcher.h"
+#include "platform/engine/events/EventListener.h"
 #include "platform/engine/label/Label.h"
+#include "platform/engine/ui/Button.h"
+#include "platform/engine/ui/EditBox.h"
 
 namespace desktop {
 
@@ -76,6 +81,50 @@ stage::Scene* DemoScene::create() {
   title->setTextColor(stage::Color4B(34, 46, 86, 255));
   title->setPosition(win.width / 2.f, kTitleY);
   scene->addChild(title, 4);
+
+  const stage::Color4B ink(34, 46, 86, 255);
+  stage::Label* taps = stage::Label::createWithSystemFont("Taps: 0", "", 30);
+  taps->setName("taps");
+  taps->setTextColor(ink);
+  taps->setPosition(kButtonX, kTapsY);
+  scene->addChild(taps, 4);
+
+  stage::ui::Button* button = stage::ui::Button::create("demo/button.png");
+  if (!button) {
+    stage::log("DemoScene: demo/button.png is missing");
+    return nullptr;
+  }
+  button->setName("button");
+  button->setTitleText("Tap me!");
+  button->setTitleFontSize(32);
+  button->setTitleColor(stage::Color3B(34, 46, 86));
+  button->setPosition(stage::Vec2(kButtonX, kButtonY));
+  auto count = std::make_shared<int>(0);
+  button->addClickEventListener([taps, count](stage::Ref*) { taps->setString("Taps: " + std::to_string(++*count)); });
+  scene->addChild(button, 4);
+
+  stage::ui::EditBox* field = stage::ui::EditBox::create(stage::Size(260, 64), "demo/field.png");
+  if (!field) {
+    stage::log("DemoScene: demo/field.png is missing");
+    return nullptr;
+  }
+  field->setName("name");
+  field->setPlaceHolder("Your name");
+  field->setFont("", 30);
+  field->setFontColor(ink);
+  field->setPlaceholderFontColor(stage::Color4B(138, 151, 180, 255));
+  field->setMaxLength(20);
+  field->setPosition(stage::Vec2(kFieldX, kFieldY));
+  scene->addChild(field, 4);
+
+  // The back key, as the app's screens use it: here it starts the count anew.
+  stage::EventListenerKeyboard* keys = stage::EventListenerKeyboard::create();
+  keys->onKeyReleased = [taps, count](stage::EventKeyboard::KeyCode key, stage::Event*) {
+    if (key != stage::EventKeyboard::KeyCode::KEY_BACK) return;
+    *count = 0;
+    taps->setString("Taps: 0");
+  };
+  stage::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(keys, taps);
   return scene;
 }
 

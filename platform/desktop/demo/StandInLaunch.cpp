@@ -10,6 +10,12 @@
 namespace desktop {
 
 AppBinding standInBinding(AppBinding base) {
+  // The app is not started: no launcher, and the background only pauses
+  // the demo's animation.
+  base.appInit = nullptr;
+  base.glContextAttributes = nullptr;
+  base.enterBackground = [] { stage::Director::getInstance()->stopAnimation(); };
+  base.enterForeground = [] { stage::Director::getInstance()->startAnimation(); };
   base.launch = [] {
     stage::Director* director = stage::Director::getInstance();
     director->setAnimationInterval(1.0 / 60.0);

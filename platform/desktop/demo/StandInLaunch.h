@@ -10,7 +10,7 @@
 namespace desktop {
 
 // The demo's binding: `base` keeps the host's parts (activity natives);
-// launch, resize, input and drawing are filled in.
+// launch, background, resize, input and drawing are the demo's.
 AppBinding standInBinding(AppBinding base);
 
 }  // namespace desktop

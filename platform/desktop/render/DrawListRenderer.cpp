@@ -74,6 +74,38 @@ void fillSegment(SDL_Renderer* renderer, const Vec2& from, const Vec2& to, float
   fillDisc(renderer, to, radius, colour);
 }
 
+// Draws a texture part onto the rectangle with corners (pixels) bottom-left,
+// bottom-right, top-right, top-left of the picture, with SDL's copy: it
+// takes scale, rotation and flips, and is exact in every SDL renderer (the
+// software renderer's textured triangles read outside large textures).
+// False when the corners are no rectangle (a skewed quad), drawing nothing.
+bool copyToRectangle(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rect& source,
+                     const std::array<Vec2, 4>& corners, bool flipX, bool flipY) {
+  const Vec2 across = corners[1] - corners[0];
+  const Vec2 up = corners[3] - corners[0];
+  const float width = across.length(), height = up.length();
+  if (width <= 0.f || height <= 0.f) return true;
+  const float dot = across.x * up.x + across.y * up.y;
+  if (std::fabs(dot) > 1e-3f * width * height) return false;
+  // SDL's rectangle has the picture's top row on its upper side (y down);
+  // a turn of the corners the other way round is a mirror image.
+  const bool mirrored = across.x * up.y - across.y * up.x > 0.f;
+  const Vec2 centre = (corners[0] + corners[2]) * 0.5f;
+  const SDL_FRect target{centre.x - width / 2.f, centre.y - height / 2.f, width, height};
+  const double angle = std::atan2(across.y, across.x) * 180.0 / static_cast<double>(kPi);
+  int flip = SDL_FLIP_NONE;
+  if (flipX) flip |= SDL_FLIP_HORIZONTAL;
+  if (flipY != mirrored) flip |= SDL_FLIP_VERTICAL;
+  SDL_RenderCopyExF(renderer, texture, &source, &target, angle, nullptr, static_cast<SDL_RendererFlip>(flip));
+  return true;
+}
+
+void setModulation(SDL_Texture* texture, SDL_Color colour, stage::BlendMode blend) {
+  SDL_SetTextureColorMod(texture, colour.r, colour.g, colour.b);
+  SDL_SetTextureAlphaMod(texture, colour.a);
+  SDL_SetTextureBlendMode(texture, blendFor(blend));
+}
+
 }  // namespace
 
 DrawListRenderer::DrawListRenderer(SDL_Renderer* renderer) : renderer_(renderer), textures_(renderer) {}
@@ -186,9 +218,15 @@ void DrawListRenderer::drawQuad(const stage::DrawCommand& command, const PixelMa
     }
     texture = textureFor(source, variant, depth_);
     if (!texture) return;
+    const stage::Rect& r = command.textureRect;
+    setModulation(texture, colour, command.blend);
+    if (!command.textureRotated) {
+      const SDL_Rect part{static_cast<int>(std::lround(r.origin.x)), static_cast<int>(std::lround(r.origin.y)),
+                          static_cast<int>(std::lround(r.size.width)), static_cast<int>(std::lround(r.size.height))};
+      if (copyToRectangle(renderer_, texture, part, pixels, command.flipX, command.flipY)) return;
+    }
     const float tw = static_cast<float>(std::max(source.getPixelsWide(), 1));
     const float th = static_cast<float>(std::max(source.getPixelsHigh(), 1));
-    const stage::Rect& r = command.textureRect;
     // Texture corners of the picture's bottom-left, bottom-right, top-right
     // and top-left, in texture pixels (y down from the first row).
     std::array<Vec2, 4> texel;
@@ -211,7 +249,8 @@ void DrawListRenderer::drawQuad(const stage::DrawCommand& command, const PixelMa
       std::swap(texel[1], texel[2]);
     }
     for (size_t i = 0; i < 4; ++i) uv[i] = {texel[i].x / tw, texel[i].y / th};
-    SDL_SetTextureBlendMode(texture, blendFor(command.blend));
+    // The vertices carry the colour here.
+    setModulation(texture, SDL_Color{255, 255, 255, 255}, command.blend);
   } else {
     SDL_SetRenderDrawBlendMode(renderer_, blendFor(command.blend));
   }
@@ -241,12 +280,16 @@ void DrawListRenderer::drawLabel(const stage::DrawCommand& command, const PixelM
     const float top = line.pen.y - static_cast<float>(drawn.top) / pixelsPerPoint;
     const float bottom = top - static_cast<float>(drawn.height) / pixelsPerPoint;
     const std::array<Vec2, 4> corners{Vec2(left, bottom), Vec2(right, bottom), Vec2(right, top), Vec2(left, top)};
+    std::array<Vec2, 4> pixels;
+    for (size_t i = 0; i < 4; ++i) pixels[i] = mapping.apply(command.transform.apply(corners[i]));
+    setModulation(drawn.texture, colour, command.blend);
+    if (copyToRectangle(renderer_, drawn.texture, SDL_Rect{0, 0, drawn.width, drawn.height}, pixels, false, false)) {
+      continue;
+    }
+    setModulation(drawn.texture, SDL_Color{255, 255, 255, 255}, command.blend);
     const std::array<Vec2, 4> uv{Vec2(0.f, 1.f), Vec2(1.f, 1.f), Vec2(1.f, 0.f), Vec2(0.f, 0.f)};
     std::array<SDL_Vertex, 4> vertices;
-    for (size_t i = 0; i < 4; ++i) {
-      vertices[i] = vertex(mapping.apply(command.transform.apply(corners[i])), colour, uv[i].x, uv[i].y);
-    }
-    SDL_SetTextureBlendMode(drawn.texture, blendFor(command.blend));
+    for (size_t i = 0; i < 4; ++i) vertices[i] = vertex(pixels[i], colour, uv[i].x, uv[i].y);
     const std::array<int, 6> indices{0, 1, 2, 0, 2, 3};
     SDL_RenderGeometry(renderer_, drawn.texture, vertices.data(), 4, indices.data(), 6);
   }

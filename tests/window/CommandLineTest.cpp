@@ -1,0 +1,40 @@
+#include "platform/desktop/CommandLine.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "platform/testing/EngineHarness.h"
+
+namespace {
+
+TEST(CommandLineTest, ReadsEveryOption) {
+  stage::harness::EngineHarness engine;
+  const std::string script = engine.writablePath() + "run.txt";
+  std::ofstream(script) << "tap 1 2\nscreenshot home\n";
+  const auto line = desktop::parseCommandLine({"--headless", "--script", script, "--screenshots", "/tmp/shots",
+                                               "--size", "480x320", "--frames", "7", "--demo"});
+  ASSERT_EQ(line.error, "");
+  EXPECT_TRUE(line.options.headless);
+  EXPECT_TRUE(line.demo);
+  EXPECT_EQ(line.options.screenshotFolder, "/tmp/shots");
+  EXPECT_EQ(line.options.width, 480);
+  EXPECT_EQ(line.options.height, 320);
+  EXPECT_EQ(line.options.headlessFrames, 7);
+  EXPECT_EQ(line.options.script.steps.size(), 3u);  // a tap is a press and a release
+}
+
+TEST(CommandLineTest, RefusesWhatItCanNotRead) {
+  const std::vector<std::vector<std::string>> bad{
+      {"--size", "1024"},     {"--size", "0x768"},  {"--size", "1024x768x2"}, {"--frames", "-1"},
+      {"--frames", "ten"},    {"--script"},         {"--script", "/no/such/script.txt"},
+      {"--fullscreen"},
+  };
+  for (const auto& arguments : bad) {
+    SCOPED_TRACE(arguments.front() + (arguments.size() > 1 ? " " + arguments[1] : ""));
+    EXPECT_NE(desktop::parseCommandLine(arguments).error, "");
+  }
+  EXPECT_EQ(desktop::parseCommandLine({}).error, "");
+}
+
+}  // namespace
