@@ -1,5 +1,6 @@
 #include "Speech/TTSInstance.h"
 
+#include <cmath>
 #include <cstdio>
 
 #include "Board/AlphabetView.h"
@@ -25,6 +26,13 @@ void TTSInstance::setEnvironment(std::unique_ptr<TTSEnvironment> environment) {
 }
 
 double TTSInstance::now() { return stage::Clock::get().monotonicSeconds(); }
+
+// Measured in whole nanoseconds, so that requests exactly 0.2 s apart pass
+// whatever the clock reads (1.2 - 1.0 is a little under 0.2 in doubles).
+double TTSInstance::secondsBetween(double earlier, double later) {
+  const long long nanoseconds = std::llround(later * 1e9) - std::llround(earlier * 1e9);
+  return static_cast<double>(nanoseconds) / 1e9;
+}
 
 TTSInstance::TTSInstance() : lastSpeechTime_(now()) {
   initUserDico();
@@ -130,7 +138,7 @@ void TTSInstance::speakAndAddEndPointAndUseRateFromModel(const std::string& text
                                                          bool useRateFromModel) {
   if (playAudioException(text)) return;
   const double time = now();
-  if (time - lastSpeechTime_ < kDropInterval) return;
+  if (secondsBetween(lastSpeechTime_, time) < kDropInterval) return;
   lastSpeechTime_ = time;
   handOver(prepareText(text, addEndPoint), useRateFromModel);
 }

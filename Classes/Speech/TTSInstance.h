@@ -117,6 +117,7 @@ class TTSInstance : public VQSingleton<TTSInstance> {
   void handOver(const std::string& text, bool useRateFromModel);
   std::vector<LetterSprite*> tilesOfGroup(VectorLetterSprite* group) const;
   static double now();
+  static double secondsBetween(double earlier, double later);
 
   bool isSpeaking_ = false;
   int32_t prefixLength_ = 0;

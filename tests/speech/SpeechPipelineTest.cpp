@@ -25,6 +25,7 @@ TEST_F(SpeechTest, DropRuleAndQueue) {
       {0.4, "dog", {"stopSpeaking"}},                                     // queued, host asked to stop
       {0.7, "sun", {"setVoiceRate", "startSpeakingText " + kPrefix + "sun"}},  // no longer speaking
       {1.0, "hat", {"stopSpeaking"}},                                     // replaces the waiting text
+      {1.2, "pen", {"setVoiceRate", "startSpeakingText " + kPrefix + "pen"}},  // exactly 0.2 s again
   };
   TTSInstance* pipeline = speech(0.0);
   for (const Step& step : steps) {
