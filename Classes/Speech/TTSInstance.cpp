@@ -8,6 +8,8 @@
 #include "Kestrova/Text/VQHelp.h"
 #include "Speech/VQTTS.h"
 #include "Speech/VQTTSHelp.h"
+#include "platform/engine/actions/ActionInstant.h"
+#include "platform/engine/actions/ActionInterval.h"
 #include "platform/engine/base/Clock.h"
 
 namespace {
@@ -105,15 +107,15 @@ void TTSInstance::speakTextOutsideOfBoard(const std::string& text) {
   VQTTS::setVoiceRate(static_cast<float>(environment().getVoiceRateDefault()));
   VQTTS::startSpeakingText(text);
   if (view_ == nullptr) return;
-  // Each text gives the rate back 3 s after it; the view's detachment
-  // cancels what is still pending.
-  const std::string key = "resetVoiceRate" + std::to_string(++outsideTextCount_);
-  view_->scheduleOnce(
-      [](float) {
-        TTSInstance* instance = TTSInstance::getInstance();
-        if (instance->view_ != nullptr) instance->view_->resetVoiceRate();
-      },
-      3.0f, key);
+  // The model's rate comes back 3 s later, to whichever view is attached
+  // then; detaching this view stops the action.
+  view_->runAction(stage::Sequence::create(stage::DelayTime::create(3.0f),
+                                           stage::CallFunc::create([] {
+                                             TTSInstance* instance = TTSInstance::getInstance();
+                                             if (instance->view_ != nullptr) {
+                                               instance->view_->resetVoiceRate();
+                                             }
+                                           })));
 }
 
 void TTSInstance::speakPhonicsUsingTTS(const std::string& letter) {

@@ -132,5 +132,4 @@ class TTSInstance : public VQSingleton<TTSInstance> {
   double lastSpeechTime_ = 0;
   AlphabetView* view_ = nullptr;
   WordParsing* parsing_ = nullptr;
-  int outsideTextCount_ = 0;
 };
