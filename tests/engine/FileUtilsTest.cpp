@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <filesystem>
 
 #include "platform/engine/platform/AtomicFile.h"
@@ -86,6 +88,25 @@ TEST_F(FileUtilsTest, FailedWriteKeepsTheOldFileWhole) {
   EXPECT_EQ(files_->getStringFromFile(dir + "users.xml"), "old content");
   EXPECT_EQ(files_->listFiles(dir), std::vector<std::string>{"users.xml"});
   ::chmod(dir.c_str(), 0755);
+}
+
+// A disk that fills up half-way through the write, for root too.
+TEST_F(FileUtilsTest, WriteCutShortKeepsTheOldFileWhole) {
+  const std::string path = engine_.writablePath() + "users.xml";
+  ASSERT_TRUE(files_->writeStringToFile("old content", path));
+  rlimit saved{};
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+  auto* oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit small = saved;
+  small.rlim_cur = 64;
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+  const bool written = files_->writeStringToFile(std::string(4096, 'x'), path);
+  ::setrlimit(RLIMIT_FSIZE, &saved);
+  std::signal(SIGXFSZ, oldHandler);
+
+  EXPECT_FALSE(written);
+  EXPECT_EQ(files_->getStringFromFile(path), "old content");
+  EXPECT_EQ(files_->listFiles(engine_.writablePath()), std::vector<std::string>{"users.xml"});
 }
 
 TEST_F(FileUtilsTest, WriteOverAFolderFailsAndLeavesNoTemporaryFile) {

@@ -51,6 +51,8 @@ TEST(ValueTest, EqualityNeedsSameKind) {
   EXPECT_NE(Value(1), Value(1.0));
   EXPECT_NE(Value("1"), Value(1));
   EXPECT_EQ(Value(1), Value(1));
+  EXPECT_EQ(Value(1.5f), Value(1.5));  // float and double are one kind
+  EXPECT_NE(Value(1.5f), Value(2.5));
   EXPECT_EQ(Value("a"), Value(std::string("a")));
 
   ValueMap a{{"k", Value(ValueVector{Value(1), Value("x")})}};

@@ -110,6 +110,26 @@ TEST_F(SceneChangeTest, ReplacementAskedDuringATransitionWaitsForItsEnd) {
                                            "enter third"}));
 }
 
+// A second slide asked during the first leaves from the scene the first brought in.
+TEST_F(SceneChangeTest, SlideAskedDuringASlideLeavesFromTheSceneTheFirstBroughtIn) {
+  director()->runWithScene(NamedScene::create("first", &log));
+  auto* second = NamedScene::create("second", &log);
+  second->retain();  // looked at after the director let it go
+  director()->replaceScene(TransitionSlideInL::create(0.5f, second));
+  engine.step();
+  auto* third = NamedScene::create("third", &log);
+  director()->replaceScene(TransitionSlideInR::create(0.5f, third));
+  engine.advance(1.5);
+  EXPECT_EQ(director()->getRunningScene(), third);
+  EXPECT_FALSE(director()->isInTransition());
+  EXPECT_TRUE(director()->getEventDispatcher()->isEnabled());
+  EXPECT_EQ(log, (std::vector<std::string>{"enter first", "enter second", "exit first", "enter third",
+                                           "exit second"}));
+  EXPECT_FALSE(second->isRunning());
+  EXPECT_EQ(second->getReferenceCount(), 1u);  // only ours is left
+  second->release();
+}
+
 TEST_F(SceneChangeTest, TouchesDuringATransitionReachNobody) {
   auto* first = NamedScene::create("first", &log);
   director()->runWithScene(first);

@@ -186,6 +186,27 @@ TEST_F(TouchDispatchTest, ListenerRemovedByItsOwnCallbackAndNodeReleasedInside) 
   EXPECT_EQ(dispatcher()->getListenerCount(), 0u);
 }
 
+TEST_F(TouchDispatchTest, ListenerRemovedAndAddedAgainInsideItsCallbackHearsOncePerTouch) {
+  Node* node = Node::create();
+  scene->addChild(node);
+  int calls = 0;
+  auto* l = EventListenerTouchOneByOne::create();
+  l->onTouchBegan = [&, l, node](Touch*, Event*) {
+    ++calls;
+    dispatcher()->removeEventListener(l);
+    dispatcher()->addEventListenerWithSceneGraphPriority(l, node);
+    return false;
+  };
+  dispatcher()->addEventListenerWithSceneGraphPriority(l, node);
+  input.tap({1, 1});
+  input.tap({1, 1});
+  EXPECT_EQ(calls, 2);
+  EXPECT_EQ(dispatcher()->getListenerCount(), 1u);
+  dispatcher()->removeEventListener(l);
+  input.tap({1, 1});
+  EXPECT_EQ(calls, 2);
+}
+
 TEST_F(TouchDispatchTest, ListenerAddedDuringADispatchWaitsForTheNext) {
   int late = 0;
   auto* first = EventListenerTouchOneByOne::create();

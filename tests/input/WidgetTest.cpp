@@ -232,5 +232,27 @@ TEST_F(WidgetTest, MenuImageItemActivatesWhenReleasedOnIt) {
   EXPECT_EQ(MenuItemImage::create(dir + "none.png", "", [](Ref*) {}), nullptr);
 }
 
+// A finger can lift somewhere else without a move in between: where it lifts decides.
+TEST_F(WidgetTest, ReleaseOutsideWithoutAMoveIsNoTap) {
+  std::vector<Type> events;
+  auto* button = ui::Button::create(dir + "key.png");
+  button->setPosition(Vec2(100, 100));
+  button->addTouchEventListener([&](Ref*, Type type) { events.push_back(type); });
+  scene->addChild(button);
+  input.touchBegin(1, {100, 100});
+  input.touchEnd(1, {600, 600});
+  EXPECT_EQ(events, (std::vector<Type>{Type::BEGAN, Type::CANCELED}));
+  EXPECT_FALSE(button->isHighlighted());
+
+  int activated = 0;
+  auto* item = MenuItemImage::create(dir + "key.png", dir + "key.png", [&](Ref*) { ++activated; });
+  item->setPosition(-212, -184);
+  scene->addChild(Menu::create(item));
+  input.touchBegin(2, {300, 200});
+  input.touchEnd(2, {700, 700});
+  EXPECT_EQ(activated, 0);
+  EXPECT_FALSE(item->isSelected());
+}
+
 }  // namespace
 }  // namespace stage

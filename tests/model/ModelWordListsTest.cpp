@@ -103,6 +103,15 @@ TEST_F(ModelWordListsTest, ImportDispatch) {
   }
 }
 
+TEST_F(ModelWordListsTest, WordFileWhoseNameHoldsZipIsNoArchive) {
+  writeUserFile("zipcodes.xml",
+                "<?xml version=\"1.0\"?><quizzes><words name=\"Zips\"><word name=\"zip\"/>"
+                "</words></quizzes>");
+  EXPECT_TRUE(model.createNewUserQuizFromURL(userPath("zipcodes.xml"), "zipcodes.xml"));
+  EXPECT_EQ(lastAlertMessage(), "Word List Zips was imported successfully !");
+  EXPECT_EQ(userListNames().at(0), "Zips");
+}
+
 // The test host unpacks an archive by writing the files it is given.
 class ArchiveImportTest : public ModelWordListsTest {
  protected:

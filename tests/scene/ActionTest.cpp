@@ -245,5 +245,24 @@ TEST_F(ActionTest, ReverseOfAMoveComesBack) {
   EXPECT_NEAR(node->getPositionY(), 0, 1e-4);
 }
 
+// A reversed sequence undoes its last member first; a reversed spawn keeps its members together.
+TEST_F(ActionTest, ReversedSequenceRunsItsMembersBackwards) {
+  auto* path = Sequence::create(MoveBy::create(0.1f, {20, 0}), MoveBy::create(0.1f, {0, 30}));
+  node->setPosition(20, 30);
+  node->runAction(path->reverse());
+  engine.step(6);
+  EXPECT_NEAR(node->getPositionX(), 20, 1e-4);  // first the climb comes back down
+  EXPECT_NEAR(node->getPositionY(), 0, 1e-4);
+  engine.step(10);
+  EXPECT_NEAR(node->getPositionX(), 0, 1e-4);
+
+  auto* both = Spawn::create(MoveBy::create(0.1f, {20, 0}), ScaleBy::create(0.2f, 2.f));
+  node->runAction(both->reverse());
+  engine.step(15);
+  EXPECT_NEAR(node->getPositionX(), -20, 1e-4);
+  EXPECT_NEAR(node->getScale(), 0.5f, 1e-4);
+  EXPECT_EQ(Sequence::create(MoveBy::create(0.1f, {1, 0}), MoveTo::create(0.1f, {0, 0}))->reverse(), nullptr);
+}
+
 }  // namespace
 }  // namespace stage

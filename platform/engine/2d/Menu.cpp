@@ -207,14 +207,15 @@ void Menu::onTouchMoved(Touch* touch, Event*) {
   if (selectedItem_) selectedItem_->selected();
 }
 
-void Menu::onTouchEnded(Touch*, Event*) {
+void Menu::onTouchEnded(Touch* touch, Event*) {
   tracking_ = false;
   MenuItem* item = selectedItem_;
   selectedItem_ = nullptr;
   if (!item) return;
   item->retain();
   item->unselected();
-  item->activate();
+  // Only an item the finger lifts on is activated.
+  if (itemForTouch(touch) == item) item->activate();
   item->release();
 }
 

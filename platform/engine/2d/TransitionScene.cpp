@@ -33,6 +33,10 @@ bool TransitionScene::initWithDuration(float duration, Scene* scene) {
   return true;
 }
 
+void TransitionScene::setOutScene(Scene* scene) {
+  if (scene && scene != inScene_ && scene != this) safeAssign(outScene_, scene);
+}
+
 TransitionScene::~TransitionScene() {
   safeRelease(inScene_);
   safeRelease(outScene_);

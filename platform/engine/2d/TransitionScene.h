@@ -25,6 +25,10 @@ class TransitionScene : public Scene {
   // Ends the transition; the incoming scene takes over in this frame's
   // scene step.
   void finish();
+  // The scene this transition leaves, named by the director when it starts:
+  // one asked during another transition leaves from the scene that one
+  // brought in, not from the transition itself.
+  void setOutScene(Scene* scene);
 
   void onEnter() override;
   void onExit() override;

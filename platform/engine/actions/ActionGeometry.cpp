@@ -6,6 +6,21 @@
 
 namespace stage {
 
+// ---- StackingMove --------------------------------------------------------
+
+void StackingMove::startWithTarget(Node* target) {
+  ActionInterval::startWithTarget(target);
+  previousPosition_ = startPosition_ = target->getPosition();
+}
+
+void StackingMove::placeAtOffset(const Vec2& offset) {
+  if (!target_) return;
+  startPosition_ += target_->getPosition() - previousPosition_;
+  const Vec2 next = startPosition_ + offset;
+  target_->setPosition(next);
+  previousPosition_ = next;
+}
+
 // ---- MoveBy / MoveTo -----------------------------------------------------
 
 MoveBy* MoveBy::create(float duration, const Vec2& delta) {
@@ -18,19 +33,7 @@ bool MoveBy::initWithDuration(float duration, const Vec2& delta) {
   return ActionInterval::initWithDuration(duration);
 }
 
-void MoveBy::startWithTarget(Node* target) {
-  ActionInterval::startWithTarget(target);
-  previousPosition_ = startPosition_ = target->getPosition();
-}
-
-void MoveBy::update(float t) {
-  if (!target_) return;
-  const Vec2 current = target_->getPosition();
-  startPosition_ += current - previousPosition_;
-  const Vec2 next = startPosition_ + positionDelta_ * t;
-  target_->setPosition(next);
-  previousPosition_ = next;
-}
+void MoveBy::update(float t) { placeAtOffset(positionDelta_ * t); }
 
 MoveTo* MoveTo::create(float duration, const Vec2& position) {
   auto* action = new MoveTo();
@@ -58,20 +61,10 @@ BezierBy* BezierBy::create(float duration, const BezierConfig& config) {
   return finishCreate(action, action->initWithDuration(duration));
 }
 
-void BezierBy::startWithTarget(Node* target) {
-  ActionInterval::startWithTarget(target);
-  previousPosition_ = startPosition_ = target->getPosition();
-}
-
 void BezierBy::update(float t) {
-  if (!target_) return;
   const float x = bezierAt(0.f, config_.controlPoint_1.x, config_.controlPoint_2.x, config_.endPosition.x, t);
   const float y = bezierAt(0.f, config_.controlPoint_1.y, config_.controlPoint_2.y, config_.endPosition.y, t);
-  const Vec2 current = target_->getPosition();
-  startPosition_ += current - previousPosition_;
-  const Vec2 next = startPosition_ + Vec2(x, y);
-  target_->setPosition(next);
-  previousPosition_ = next;
+  placeAtOffset(Vec2(x, y));
 }
 
 BezierBy* BezierBy::reverse() const {

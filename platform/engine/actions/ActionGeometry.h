@@ -11,11 +11,23 @@
 
 namespace stage {
 
-class MoveBy : public ActionInterval {
+// The base of the moves that stack: it places the node at an offset from
+// where it started, plus whatever it was moved by meanwhile.
+class StackingMove : public ActionInterval {
+ public:
+  void startWithTarget(Node* target) override;
+
+ protected:
+  void placeAtOffset(const Vec2& offset);
+
+  Vec2 startPosition_;
+  Vec2 previousPosition_;
+};
+
+class MoveBy : public StackingMove {
  public:
   static MoveBy* create(float duration, const Vec2& delta);
   bool initWithDuration(float duration, const Vec2& delta);
-  void startWithTarget(Node* target) override;
   void update(float t) override;
   MoveBy* clone() const override { return create(duration_, positionDelta_); }
   MoveBy* reverse() const override { return create(duration_, -positionDelta_); }
@@ -23,8 +35,6 @@ class MoveBy : public ActionInterval {
  protected:
   using ActionInterval::initWithDuration;
   Vec2 positionDelta_;
-  Vec2 startPosition_;
-  Vec2 previousPosition_;
 };
 
 class MoveTo : public MoveBy {
@@ -44,18 +54,15 @@ struct BezierConfig {
   Vec2 controlPoint_2;
 };
 
-class BezierBy : public ActionInterval {
+class BezierBy : public StackingMove {
  public:
   static BezierBy* create(float duration, const BezierConfig& config);
-  void startWithTarget(Node* target) override;
   void update(float t) override;
   BezierBy* clone() const override { return create(duration_, config_); }
   BezierBy* reverse() const override;
 
  protected:
   BezierConfig config_;
-  Vec2 startPosition_;
-  Vec2 previousPosition_;
 };
 
 class BezierTo : public BezierBy {

@@ -10,6 +10,24 @@ namespace stage {
 namespace {
 // Frame steps are floats; a hair of slack keeps 60 steps of 1/60 s at 1 s.
 constexpr double kTimeSlack = 1e-6;
+
+Vector<FiniteTimeAction*> cloneMembers(const Vector<FiniteTimeAction*>& members) {
+  Vector<FiniteTimeAction*> copies;
+  for (FiniteTimeAction* member : members) copies.pushBack(member->clone());
+  return copies;
+}
+
+// Every member's reverse, last first when `backwards`; false when one has none.
+bool reverseMembers(const Vector<FiniteTimeAction*>& members, bool backwards,
+                    Vector<FiniteTimeAction*>& reversed) {
+  const auto& list = members.data();
+  for (size_t i = 0; i < list.size(); ++i) {
+    FiniteTimeAction* r = list[backwards ? list.size() - 1 - i : i]->reverse();
+    if (!r) return false;
+    reversed.pushBack(r);
+  }
+  return true;
+}
 }  // namespace
 
 // ---- ActionInterval ------------------------------------------------------
@@ -101,20 +119,11 @@ void Sequence::update(float t) {
   release();
 }
 
-Sequence* Sequence::clone() const {
-  Vector<FiniteTimeAction*> copies;
-  for (FiniteTimeAction* member : actions_) copies.pushBack(member->clone());
-  return create(copies);
-}
+Sequence* Sequence::clone() const { return create(cloneMembers(actions_)); }
 
 Sequence* Sequence::reverse() const {
   Vector<FiniteTimeAction*> reversed;
-  for (auto it = actions_.data().rbegin(); it != actions_.data().rend(); ++it) {
-    FiniteTimeAction* r = (*it)->reverse();
-    if (!r) return nullptr;
-    reversed.pushBack(r);
-  }
-  return create(reversed);
+  return reverseMembers(actions_, true, reversed) ? create(reversed) : nullptr;
 }
 
 // ---- Spawn ---------------------------------------------------------------
@@ -162,20 +171,11 @@ void Spawn::update(float t) {
   release();
 }
 
-Spawn* Spawn::clone() const {
-  Vector<FiniteTimeAction*> copies;
-  for (FiniteTimeAction* member : actions_) copies.pushBack(member->clone());
-  return create(copies);
-}
+Spawn* Spawn::clone() const { return create(cloneMembers(actions_)); }
 
 Spawn* Spawn::reverse() const {
   Vector<FiniteTimeAction*> reversed;
-  for (FiniteTimeAction* member : actions_) {
-    FiniteTimeAction* r = member->reverse();
-    if (!r) return nullptr;
-    reversed.pushBack(r);
-  }
-  return create(reversed);
+  return reverseMembers(actions_, false, reversed) ? create(reversed) : nullptr;
 }
 
 // ---- Repeat --------------------------------------------------------------

@@ -72,6 +72,7 @@ void Director::setNextScene(Scene* incoming) {
     runningScene_->cleanup();
   }
   Scene* outgoing = runningScene_;
+  if (newIsTransition) static_cast<TransitionScene*>(incoming)->setOutScene(outgoing);
   runningScene_ = incoming;  // takes the caller's reference
   if (outgoing) outgoing->release();
   // The scene a transition hands over has entered already.

@@ -82,6 +82,10 @@ void Value::copyFrom(const Value& other) {
 }
 
 bool Value::operator==(const Value& other) const {
+  // Single and double precision are one kind: a real read back from a plist
+  // equals the float that was written.
+  const auto isReal = [](Type t) { return t == Type::FLOAT || t == Type::DOUBLE; };
+  if (isReal(type_) && isReal(other.type_)) return scalar_.doubleVal == other.scalar_.doubleVal;
   if (type_ != other.type_) return false;
   switch (type_) {
     case Type::NONE: return true;

@@ -45,6 +45,15 @@ void EventDispatcher::addListener(EventListener* listener) {
     return;
   }
   listener->retain();
+  // One removed earlier in this dispatch still waits for the sweep: it is
+  // added afresh, never twice.
+  for (auto* list : {&listeners_, &added_}) {
+    auto stale = std::find(list->begin(), list->end(), listener);
+    if (stale != list->end()) {
+      list->erase(stale);
+      listener->release();
+    }
+  }
   listener->registered_ = true;
   listener->order_ = nextOrder_++;
   if (dispatchDepth_ > 0) {

@@ -141,7 +141,9 @@ void Widget::onTouchEnded(Touch* touch, Event*) {
   touchEndPosition_ = touch->getLocation();
   retain();
   if (propagateTouchEvents_) propagateTouchEvent(TouchEventType::ENDED, touch);
-  const bool inside = highlighted_;
+  // Judged where the finger lifts: the last move may have been elsewhere.
+  const bool inside = highlighted_ && hitTest(touchEndPosition_) &&
+                      isClippingParentContainsPoint(touchEndPosition_);
   setHighlighted(false);
   if (inside) {
     releaseUpEvent();

@@ -188,13 +188,11 @@ void installDesktopHost(const DesktopHostConfig& config, HostRegistry& registry)
 }
 
 void announceActivityStart(HostRegistry& registry) {
-  registry.setActivity(kDesktopActivity);
-  callNative(&Natives::cppAndroidActivityStart, kDesktopActivity);
+  announceActivity(registry, kDesktopActivity, false);
 }
 
 void announceActivityResume(HostRegistry& registry) {
-  registry.setActivity(kDesktopActivity);
-  callNative(&Natives::cppAndroidActivityResume, kDesktopActivity);
+  announceActivity(registry, kDesktopActivity, true);
 }
 
 void announceActivityStop() { callNative(&Natives::cppAndroidActivityStop); }
