@@ -22,6 +22,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -116,6 +117,9 @@ class TTSInstance : public VQSingleton<TTSInstance> {
   std::string replaceMinusBetweenDigits(const std::string& text) const;
   void handOver(const std::string& text, bool useRateFromModel);
   std::vector<LetterSprite*> tilesOfGroup(VectorLetterSprite* group) const;
+  // Hands the tiles of every parsed word that `spoken` picks, in parse
+  // order, to the view (while word highlighting is on).
+  void highlightParsedWords(const std::function<bool(const WordAndLocation&)>& spoken);
   static double now();
   static double secondsBetween(double earlier, double later);
 
@@ -132,5 +136,4 @@ class TTSInstance : public VQSingleton<TTSInstance> {
   double lastSpeechTime_ = 0;
   AlphabetView* view_ = nullptr;
   WordParsing* parsing_ = nullptr;
-  int outsideTextCount_ = 0;
 };

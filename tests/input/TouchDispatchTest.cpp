@@ -247,6 +247,22 @@ TEST_F(TouchDispatchTest, ListenersOfNodesOutsideTheSceneHearNothingAndDieWithTh
   EXPECT_EQ(dispatcher()->getListenerCount(), 0u);
 }
 
+// A finger lifted while input is off (a transition) leaves no claim behind
+// that a later touch, made at the same address, could be mistaken for.
+TEST_F(TouchDispatchTest, TouchEndedWhileInputIsOffIsFollowedNoMore) {
+  std::vector<Widget::TouchEventType> events;
+  ui::Button* key = button({100, 100}, &events);
+  scene->addChild(key);
+  auto* claimer = static_cast<EventListenerTouchOneByOne*>(dispatcher()->getListenersForTarget(key).at(0));
+  input.touchBegin(1, {100, 100});
+  ASSERT_EQ(claimer->claimedTouches.size(), 1u);
+  dispatcher()->setEnabled(false);
+  input.touchEnd(1, {100, 100});
+  dispatcher()->setEnabled(true);
+  EXPECT_TRUE(claimer->claimedTouches.empty());
+  EXPECT_EQ(events, std::vector<Widget::TouchEventType>{Widget::TouchEventType::BEGAN});
+}
+
 TEST_F(TouchDispatchTest, SameTouchObjectFromBeganToEnded) {
   std::vector<Touch*> seen;
   auto* l = EventListenerTouchOneByOne::create();

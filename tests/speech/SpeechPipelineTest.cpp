@@ -200,6 +200,36 @@ TEST_F(SpeechTest, LocationsHighlightTheWordsOfTheBoard) {
   EXPECT_TRUE(view->calls.empty());
 }
 
+TEST_F(SpeechTest, ASpokenWordStaysLitAtLeastAFifthOfASecond) {
+  TTSInstance* pipeline = speech();
+  RecordingView* view = attachView();
+  VectorLetterSprite* words[] = {makeWord({"c", "a", "t"}), makeWord({"d", "o", "g"}),
+                                 makeWord({"s", "u", "n"})};
+  for (VectorLetterSprite* word : words) view->grid()->addWord(word);
+  auto lit = [&words]() {
+    std::string state;
+    for (VectorLetterSprite* word : words) state += word->getSprites()[0]->isHighlighted() ? "1" : "0";
+    return state;
+  };
+  pipeline->setTTSVoiceShaping(100.f);
+  engine_.clock().setMonotonic(1.0);
+  pipeline->speakFullTextOnBoard();
+
+  cppWillSpeakAtLocation(21);
+  EXPECT_EQ(lit(), "100");
+  engine_.advance(0.1);
+  cppWillSpeakAtLocation(25);  // cat was lit only 0.1 s
+  EXPECT_EQ(lit(), "110");
+  engine_.advance(0.15);
+  EXPECT_EQ(lit(), "010");
+  engine_.advance(0.1);
+  cppWillSpeakAtLocation(29);  // dog was lit 0.25 s: long enough
+  EXPECT_EQ(lit(), "001");
+  cppDidFinishSpeaking(1);
+  engine_.advance(0.3);
+  EXPECT_EQ(lit(), "000");
+}
+
 TEST_F(SpeechTest, AWaitingBoardTextHighlightsItsWordsWhenItStarts) {
   TTSInstance* pipeline = speech();
   RecordingView* view = attachView();

@@ -48,11 +48,7 @@ bool LayerColor::initWithColor(const Color4B& color, float width, float height) 
 }
 
 void LayerColor::draw(Renderer* renderer, const AffineTransform& transform, uint32_t) {
-  DrawCommand command;
-  command.kind = DrawCommand::Kind::QUAD;
-  prepareCommand(command, transform);
-  command.quad = Rect(Vec2::ZERO, contentSize_);
-  renderer->addCommand(std::move(command));
+  renderer->addCommand(contentQuadCommand(transform));
 }
 
 }  // namespace stage

@@ -497,4 +497,12 @@ void Node::prepareCommand(DrawCommand& command, const AffineTransform& transform
   command.owner = this;
 }
 
+DrawCommand Node::contentQuadCommand(const AffineTransform& transform) const {
+  DrawCommand command;
+  command.kind = DrawCommand::Kind::QUAD;
+  prepareCommand(command, transform);
+  command.quad = Rect(Vec2::ZERO, contentSize_);
+  return command;
+}
+
 }  // namespace stage

@@ -235,6 +235,8 @@ class Node : public Ref {
 
   // Fills a quad command with the node's transform, colour and global z.
   void prepareCommand(struct DrawCommand& command, const AffineTransform& transform) const;
+  // An untextured quad over the content box, prepared as above.
+  struct DrawCommand contentQuadCommand(const AffineTransform& transform) const;
   virtual void onContentSizeChanged() {}
 
   Vector<Node*> children_;

@@ -304,8 +304,26 @@ void EventDispatcher::dispatchTouchOneByOne(EventTouch* event, std::vector<Touch
   for (EventListener* l : listeners) l->release();
 }
 
+void EventDispatcher::forgetFinishedTouches(const EventTouch* event) {
+  const auto code = event->getEventCode();
+  if (code != EventTouch::EventCode::ENDED && code != EventTouch::EventCode::CANCELLED) return;
+  for (auto* list : {&listeners_, &added_}) {
+    for (EventListener* base : *list) {
+      if (base->getType() != EventListener::Type::TOUCH_ONE_BY_ONE) continue;
+      auto& claimed = static_cast<EventListenerTouchOneByOne*>(base)->claimedTouches;
+      for (Touch* touch : event->getTouches()) {
+        claimed.erase(std::remove(claimed.begin(), claimed.end(), touch), claimed.end());
+      }
+    }
+  }
+}
+
 void EventDispatcher::dispatchTouchEvent(EventTouch* event) {
-  if (!enabled_ || !event) return;
+  if (!event) return;
+  if (!enabled_) {
+    forgetFinishedTouches(event);
+    return;
+  }
   ++dispatchDepth_;
   // Touches stay alive through the whole dispatch.
   std::vector<Touch*> touches = event->getTouches();
@@ -337,6 +355,7 @@ void EventDispatcher::dispatchTouchEvent(EventTouch* event) {
     }
     for (EventListener* l : listeners) l->release();
   }
+  forgetFinishedTouches(event);
   for (Touch* t : touches) t->release();
   if (--dispatchDepth_ == 0) finishDispatch();
 }

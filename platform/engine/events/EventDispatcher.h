@@ -69,6 +69,9 @@ class EventDispatcher {
   std::vector<EventListener*> sortedListeners(EventListener::Type type) const;
   bool isAvailable(const EventListener* listener) const;
   void dispatchTouchOneByOne(EventTouch* event, std::vector<Touch*>& remaining);
+  // An ended or cancelled touch is followed by no listener any more, even one
+  // that did not hear the end (input off, stopped event).
+  void forgetFinishedTouches(const EventTouch* event);
   void finishDispatch();
 
   std::vector<EventListener*> listeners_;  // retained

@@ -22,15 +22,22 @@ void dispatch(EventTouch::EventCode code, const std::vector<Touch*>& touches) {
   Director::getInstance()->getEventDispatcher()->dispatchTouchEvent(&event);
 }
 
-void finish(EventTouch::EventCode code, const std::vector<TouchInput::Point>& points) {
+// The touches of the fingers that are down, moved to their new places; a
+// lifted finger is forgotten (its touch then belongs to the caller).
+std::vector<Touch*> fingersAt(const std::vector<TouchInput::Point>& points, bool lifted) {
   std::vector<Touch*> touches;
   for (const auto& [id, location] : points) {
     auto it = fingers().find(id);
     if (it == fingers().end()) continue;
     it->second->setTouchInfo(id, location);
     touches.push_back(it->second);
-    fingers().erase(it);
+    if (lifted) fingers().erase(it);
   }
+  return touches;
+}
+
+void finish(EventTouch::EventCode code, const std::vector<TouchInput::Point>& points) {
+  const std::vector<Touch*> touches = fingersAt(points, true);
   dispatch(code, touches);
   for (Touch* touch : touches) touch->release();
 }
@@ -49,14 +56,7 @@ void TouchInput::touchesBegan(const std::vector<Point>& points) {
 }
 
 void TouchInput::touchesMoved(const std::vector<Point>& points) {
-  std::vector<Touch*> touches;
-  for (const auto& [id, location] : points) {
-    auto it = fingers().find(id);
-    if (it == fingers().end()) continue;
-    it->second->setTouchInfo(id, location);
-    touches.push_back(it->second);
-  }
-  dispatch(EventTouch::EventCode::MOVED, touches);
+  dispatch(EventTouch::EventCode::MOVED, fingersAt(points, false));
 }
 
 void TouchInput::touchesEnded(const std::vector<Point>& points) {

@@ -43,10 +43,7 @@ void Layout::visit(Renderer* renderer, const AffineTransform& parentTransform, u
 
 void Layout::draw(Renderer* renderer, const AffineTransform& transform, uint32_t) {
   if (backgroundType_ == BackGroundColorType::NONE) return;
-  DrawCommand command;
-  command.kind = DrawCommand::Kind::QUAD;
-  prepareCommand(command, transform);
-  command.quad = Rect(Vec2::ZERO, contentSize_);
+  DrawCommand command = contentQuadCommand(transform);
   command.color = Color4B(static_cast<uint8_t>(backgroundColor_.r * displayedColor_.r / 255),
                           static_cast<uint8_t>(backgroundColor_.g * displayedColor_.g / 255),
                           static_cast<uint8_t>(backgroundColor_.b * displayedColor_.b / 255),

@@ -95,11 +95,7 @@ void WebView::navigate(const std::string& url, bool isFile) {
 
 void WebView::draw(Renderer* renderer, const AffineTransform& transform, uint32_t) {
   // A white page where the web content goes.
-  DrawCommand command;
-  command.kind = DrawCommand::Kind::QUAD;
-  prepareCommand(command, transform);
-  command.quad = Rect(Vec2::ZERO, contentSize_);
-  renderer->addCommand(std::move(command));
+  renderer->addCommand(contentQuadCommand(transform));
 }
 
 }  // namespace stage::ui
