@@ -10,6 +10,7 @@
 #include "Kestrova/Device/VQDevice.h"
 #include "Kestrova/Files/VQFileHelper.h"
 #include "Kestrova/Localization/VQLocalization.h"
+#include "Kestrova/Settings/VQSettingsHelper.h"
 #include "Reports/ProfilesReports.h"
 #include "Model/ModelListener.h"
 #include "Model/UserException.h"
@@ -43,6 +44,12 @@ std::string TTSModel::keptFilePath(const std::string& path) {
   return path;
 }
 
+std::string TTSModel::userSettingsPath(int userId) {
+  // No user has a negative id, so no such file exists.
+  if (userId < 0) return "";
+  return VQSettingsHelper::userVQSettingsFilePath(static_cast<unsigned long>(userId));
+}
+
 // ---- Start-up and users ----
 
 bool TTSModel::initAll() {
@@ -68,7 +75,7 @@ bool TTSModel::initAll() {
   return true;
 }
 
-VQProfilesReports* TTSModel::getProfiles() const { return profiles_; }
+ProfilesReports* TTSModel::getProfiles() const { return profiles_; }
 
 std::string TTSModel::getCurrentIsoLanguage() const {
   return LocaleHelper::getDeviceLocaleForVersion();
@@ -90,9 +97,9 @@ void TTSModel::newUserCreated(const std::string& name, int newId, int previousId
   if (!selectionFollows) sourceId = profiles_ != nullptr ? profiles_->getCurrentUserId() : 0;
 
   const std::string source =
-      keptFilePath(VQFileHelper::userPathForFile("VQSettings" + std::to_string(sourceId) + ".plist"));
+      keptFilePath(userSettingsPath(sourceId));
   const std::string destination =
-      keptFilePath(VQFileHelper::userPathForFile("VQSettings" + std::to_string(newId) + ".plist"));
+      keptFilePath(userSettingsPath(newId));
   if (sourceId != newId && !destination.empty()) {
     if (!VQFileHelper::fileExistAtPath(source)) stage::log("  > sourceFile not found");
     // The copy replaces the destination whole; a failed copy leaves it as it was.

@@ -27,11 +27,10 @@
 #include "Board/LetterType.h"
 #include "Kestrova/Core/VQSingleton.h"
 #include "Kestrova/Users/VQProfilesReportsDelegate.h"
+#include "Reports/ProfilesReports.h"
 #include "platform/engine/2d/Node.h"
 #include "platform/engine/base/Value.h"
 
-class ProfilesReports;
-class VQProfilesReports;
 class QuizList;
 class QuizWordList;
 class UserException;
@@ -63,7 +62,7 @@ class TTSModel : public VQSingleton<TTSModel>, public VQProfilesReportsDelegate 
   bool initAll();
   bool getInitAllDone() const { return initAllDone_; }
   // The store of users and reports (a ProfilesReports); null before initAll.
-  VQProfilesReports* getProfiles() const;
+  ProfilesReports* getProfiles() const;
   QuizList* getBuiltInQuiz() const { return builtInQuiz_; }
   QuizList* getUserQuiz() const { return userQuiz_; }
   std::vector<std::string> getLetterDict() const { return letterDict_; }
@@ -256,6 +255,8 @@ class TTSModel : public VQSingleton<TTSModel>, public VQProfilesReportsDelegate 
   // before the user root is known: no file the model keeps is ever written
   // beside the process.
   static std::string keptFilePath(const std::string& path);
+  // The user folder's "VQSettings<id>.plist"; "" for a negative id.
+  static std::string userSettingsPath(int userId);
   void loadBuiltInQuizzes();
   void initProfanities();
   void selectVoiceSlot(int slot);

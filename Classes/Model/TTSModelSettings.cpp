@@ -21,7 +21,6 @@ constexpr float kMaxShaping = 140.f;
 
 const char* const kCurrentSettingsFile = "VQSettingsCurrent.plist";
 
-std::string userSettingsFile(int id) { return "VQSettings" + std::to_string(id) + ".plist"; }
 
 }  // namespace
 
@@ -89,8 +88,7 @@ void TTSModel::copyVQUserSettingsFromBundle() {
 void TTSModel::doUpdateCurrentUserFileWithSettingFile() {
   if (profiles_ == nullptr) return;
   const std::string current = keptFilePath(VQFileHelper::userPathForFile(kCurrentSettingsFile));
-  const std::string userFile = keptFilePath(
-      VQFileHelper::userPathForFile(userSettingsFile(profiles_->getCurrentUserId())));
+  const std::string userFile = keptFilePath(userSettingsPath(profiles_->getCurrentUserId()));
   if (current.empty() || userFile.empty()) return;
   auto* files = stage::FileUtils::getInstance();
   files->writeValueMapToFile(files->getValueMapFromFile(current), userFile);
