@@ -5,9 +5,14 @@
 #include <vector>
 
 #include "App/AppConstants.h"
+#include "Kestrova/Host/VQSystemContext.h"
+#include "Kestrova/Notification/VQNotification.h"
 #include "Model/TTSModel.h"
 #include "ModelTestSupport.h"
 #include "Screens/LoadingLayer.h"
+#include "platform/engine/2d/Scene.h"
+#include "platform/engine/base/Director.h"
+#include "platform/host/registry/HostMethods.h"
 
 namespace {
 
@@ -84,6 +89,33 @@ TEST_F(LoadingProbeTest, ProgressAndCopyNotifications) {
   EXPECT_EQ(loading->getVoiceCopy(), LoadingLayer::VoiceCopy::kFailed);
   loading->newNotification(AppConstants::ASSET_COPY_DONE_OK);
   EXPECT_EQ(loading->getVoiceCopy(), LoadingLayer::VoiceCopy::kDone);
+}
+
+TEST_F(LoadingProbeTest, EnteringStartsTheProbeAndListens) {
+  host.startActivity();
+  VQSystemContext::getInstance()->setActivity(host::Activity{1});
+  model->spellCheckerWorks = -1;
+  stage::Scene* scene = LoadingLayer::createScene();
+  stage::Director::getInstance()->runWithScene(scene);
+  engine.step();
+  ASSERT_EQ(scene->getChildren().size(), 1u);
+  auto* entered = dynamic_cast<LoadingLayer*>(scene->getChildren().at(0));
+  ASSERT_NE(entered, nullptr);
+
+  EXPECT_EQ(model->getFirstListener(), entered);
+  EXPECT_EQ(VQSingleton<VQNotification>::getInstance()->getNotificationListener(), entered);
+  EXPECT_EQ(model->spellCheckerWorks, 0);
+  const auto asked = host.callsTo(host::methods::kSpellCheck);
+  ASSERT_EQ(asked.size(), 2u);
+  EXPECT_EQ(host::asText(asked[0].args.back()), "welcome");
+  EXPECT_EQ(host::asText(asked[1].args.back()), "wekcome");
+  EXPECT_EQ(entered->getLoadingText(), "Loading... (0%)");
+
+  // The host's answers come back through the model to this screen.
+  model->spellCheckerDid("welcome", true);
+  model->spellCheckerDid("wekcome", false);
+  EXPECT_EQ(model->spellCheckerWorks, 1);
+  VQSystemContext::getInstance()->setActivity(host::Activity{});
 }
 
 }  // namespace
