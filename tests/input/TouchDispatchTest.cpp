@@ -116,6 +116,13 @@ TEST_F(TouchDispatchTest, ClippingAncestorBlocksHitsOutsideIt) {
   EXPECT_TRUE(events.empty());
   input.tap({90, 50});
   EXPECT_EQ(events.size(), 2u);
+
+  // Sliding onto the clipped-off half lets go of the press.
+  events.clear();
+  input.touchBegin(1, {90, 50});
+  input.touchMove(1, {130, 50});
+  input.touchEnd(1, {130, 50});
+  EXPECT_EQ(events.back(), Widget::TouchEventType::CANCELED);
 }
 
 TEST_F(TouchDispatchTest, EndedOnlyWhenReleasedInsideHighlightedWhileInside) {

@@ -131,7 +131,8 @@ bool Widget::onTouchBegan(Touch* touch, Event*) {
 void Widget::onTouchMoved(Touch* touch, Event*) {
   touchMovePosition_ = touch->getLocation();
   retain();
-  setHighlighted(!tapCancelled_ && hitTest(touchMovePosition_));
+  setHighlighted(!tapCancelled_ && hitTest(touchMovePosition_) &&
+                 isClippingParentContainsPoint(touchMovePosition_));
   if (propagateTouchEvents_) propagateTouchEvent(TouchEventType::MOVED, touch);
   moveEvent();
   release();
