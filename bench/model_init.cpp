@@ -9,12 +9,12 @@
 #include <vector>
 
 #include "App/LocaleHelper.h"
-#include "Kestrova/Users/VQProfilesReports.h"
+#include "Kestrova/Device/VQDevice.h"
 #include "Model/TTSModel.h"
 #include "Quiz/QuizList.h"
 #include "Quiz/QuizWordList.h"
 #include "Quiz/QuizXMLHelper.h"
-#include "Reports/ActivityResult.h"
+#include "bench/UsersReportsData.h"
 #include "platform/engine/base/AutoreleasePool.h"
 #include "platform/engine/base/Log.h"
 #include "platform/engine/platform/FileUtils.h"
@@ -27,40 +27,6 @@ constexpr int kRunsPerUser = 200;
 constexpr int kWordsPerRun = 5;
 constexpr int kLists = 1000;
 constexpr int kWordsPerList = 10;
-
-void writeReports(const std::string& dir) {
-  std::string users = "<?xml version=\"1.0\" encoding=\"UTF-8\"?> \n <ProfilesAndReports> \n";
-  for (int u = 0; u < kUsers; ++u) {
-    users += "\t<User name=\"Pupil " + std::to_string(u) + "\" id=\"" + std::to_string(u) + "\"" +
-             (u == 0 ? " currentUser=\"true\"" : "") + "/>\n";
-  }
-  stage::FileUtils::getInstance()->writeStringToFile(users + "\n</ProfilesAndReports>\n",
-                                                     dir + "users.xml");
-  VQProfilesReports* store = VQProfilesReports::create(nullptr);
-  store->retain();
-  store->loadUsers();
-  const char* values[] = {"Done (no hint)", "With hints", "Skipped"};
-  for (int u = 0; u < kUsers; ++u) {
-    store->setCurrentUser("Pupil " + std::to_string(u));
-    store->loadActivitiesForCurrentUser();
-    VQProfilesActivities* list = store->getActivities("Spelling Quiz");
-    for (int r = 0; r < kRunsPerUser; ++r) {
-      ActivityResult* run = ActivityResult::create();
-      run->name = "List " + std::to_string(r % 12);
-      run->date = 1767225600 + r * 60;
-      run->details = std::to_string(kWordsPerRun);
-      run->type = "default";
-      for (int w = 0; w < kWordsPerRun; ++w) {
-        run->addResultAndResultAndDetailsAndDuration("word" + std::to_string(w), values[(r + w) % 3],
-                                                     (r + w) % 3 == 1 ? "2" : "", 4 + w);
-      }
-      list->addActivityResult(run);
-    }
-    store->saveCurrentUserActivitiesToDisk();
-    stage::AutoreleasePool::getInstance().clear();
-  }
-  store->release();
-}
 
 void writeWordLists() {
   QuizList* tree = QuizList::create();
@@ -83,7 +49,9 @@ const std::string& prepareFolder() {
     files->setWritablePath(dir);
     files->setResourceRoot(std::string(TB_RESOURCES_DIR) + "/");
     files->setSearchPaths({""});
-    writeReports(dir);
+    // The model keeps its files only inside the user root.
+    VQDevice::getInstance()->prepareVersion();
+    tbbench::writeUsersAndReports(dir, kUsers, kRunsPerUser, kWordsPerRun);
     writeWordLists();
     static const struct RemoveAtExit {
       std::string path;
@@ -104,6 +72,8 @@ void BM_ModelInitAll(benchmark::State& state) {
     delete model;
     stage::AutoreleasePool::getInstance().clear();
   }
+  // Guard against timing a start that missed the data set.
+  if (lists != static_cast<size_t>(kLists)) state.SkipWithError("the user lists were not read");
   state.counters["userLists"] = static_cast<double>(lists);
 }
 BENCHMARK(BM_ModelInitAll)->Unit(benchmark::kMillisecond);

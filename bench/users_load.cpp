@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "Kestrova/Users/VQProfilesReports.h"
-#include "Reports/ActivityResult.h"
+#include "bench/UsersReportsData.h"
 #include "platform/engine/base/AutoreleasePool.h"
 #include "platform/engine/base/Log.h"
 #include "platform/engine/platform/FileUtils.h"
@@ -21,46 +21,13 @@ constexpr int kUsers = 50;
 constexpr int kRunsPerUser = 200;
 constexpr int kWordsPerRun = 5;
 
-// Writes users.xml and one reports file per user once, through the store's
-// own writers, and answers the folder.
+// Writes users.xml and one reports file per user once and answers the folder.
 const std::string& prepareFolder() {
   static const std::string folder = [] {
     stage::setLogSink([](const std::string&) {});
     const std::string dir = stage::harness::makeTempDirectory("talkboard-bench-users");
-    auto* files = stage::FileUtils::getInstance();
-    files->setWritablePath(dir);
-    std::string users = "<?xml version=\"1.0\" encoding=\"UTF-8\"?> \n <ProfilesAndReports> \n";
-    for (int u = 0; u < kUsers; ++u) {
-      users += "\t<User name=\"Pupil " + std::to_string(u) + "\" id=\"" + std::to_string(u) + "\"" +
-               (u == 0 ? " currentUser=\"true\"" : "") + "/>\n";
-    }
-    files->writeStringToFile(users + "\n</ProfilesAndReports>\n", dir + "users.xml");
-
-    VQProfilesReports* store = VQProfilesReports::create(nullptr);
-    store->retain();
-    store->loadUsers();
-    const char* values[] = {"Done (no hint)", "With hints", "Skipped"};
-    for (int u = 0; u < kUsers; ++u) {
-      store->setCurrentUser("Pupil " + std::to_string(u));
-      store->loadActivitiesForCurrentUser();
-      VQProfilesActivities* list = store->getActivities("Spelling Quiz");
-      for (int r = 0; r < kRunsPerUser; ++r) {
-        ActivityResult* run = ActivityResult::create();
-        run->name = "List " + std::to_string(r % 12);
-        run->date = 1767225600 + r * 60;
-        run->details = std::to_string(kWordsPerRun);
-        run->type = "default";
-        for (int w = 0; w < kWordsPerRun; ++w) {
-          run->addResultAndResultAndDetailsAndDuration("word" + std::to_string(w), values[(r + w) % 3],
-                                                       (r + w) % 3 == 1 ? "2" : "", 4 + w);
-        }
-        list->addActivityResult(run);
-      }
-      store->saveCurrentUserActivitiesToDisk();
-      stage::AutoreleasePool::getInstance().clear();
-    }
-    store->release();
-    stage::AutoreleasePool::getInstance().clear();
+    stage::FileUtils::getInstance()->setWritablePath(dir);
+    tbbench::writeUsersAndReports(dir, kUsers, kRunsPerUser, kWordsPerRun);
     static const struct RemoveAtExit {
       std::string path;
       ~RemoveAtExit() { std::filesystem::remove_all(path); }

@@ -58,6 +58,13 @@ inline constexpr const char* animateWrongContour = "animateWrongContour";
 inline constexpr const char* selectedLettersToShow = "selectedLettersToShow";
 // Read from the settings in force at each use:
 inline constexpr const char* highContrastMode = "highContrastMode";
+inline constexpr const char* ComplexParentalGate = "ComplexParentalGate";
+inline constexpr const char* ProfilesParentalGateiOS8 = "ProfilesParentalGateiOS8";
+inline constexpr const char* WordListParentalGate = "WordListParentalGate";
+inline constexpr const char* ExitParentalGate = "ExitParentalGate";
+inline constexpr const char* SettingsParentalGate = "SettingsParentalGate";
+inline constexpr const char* letterCaseInPractice = "letterCaseInPractice";
+inline constexpr const char* showOnlyNeededLettersInPractice = "showOnlyNeededLettersInPractice";
 // The model's inner user data (userData-<lang>-<id>.plist):
 inline constexpr const char* background = "background";
 inline constexpr const char* letterType = "letterType";

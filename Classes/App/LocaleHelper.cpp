@@ -132,7 +132,7 @@ bool LocaleHelper::isAVowel(const std::string& letter) {
 const std::vector<std::string>& LocaleHelper::getProfanityList() {
   static const std::vector<std::string> words{
       "fuck",    "fucks",    "fucker",  "fuckers",  "fucking", "fuckin",   "fuk",
-      "fck",     "motherfucker", "shit", "shits",   "shitty",  "bullshit", "sh1t",
+      "fucked",  "motherfucker", "shit", "shits",   "shitty",  "bullshit", "shite",
       "bitch",   "bitches",  "biatch",  "bastard",  "bastards", "asshole", "assholes",
       "arsehole", "ass",     "arse",    "dick",     "dicks",   "cock",     "cocks",
       "cunt",    "cunts",    "piss",    "pissed",   "wanker",  "twat",     "slut"};

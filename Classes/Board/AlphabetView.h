@@ -24,7 +24,8 @@ class AlphabetView : public AbstractView {
 
   // Cancels a pending speak-finish and schedules one, once, after the delay.
   virtual void performSpeakFinishWithDelay(float seconds);
-  // Ends the current spoken highlight and highlights the given tiles (absent
+  // Ends the current spoken highlight (a word lit for less than 0.2 s goes
+  // dark when 0.2 s have passed) and highlights the given tiles (absent
   // entries skipped), keeping them retained as the tiles being spoken.
   virtual void spritesWillSpeak(const std::vector<LetterSprite*>& tiles);
   // After the delay, removes the word highlight from the highlighted tiles.
@@ -43,9 +44,12 @@ class AlphabetView : public AbstractView {
   AlphabetView() = default;
   // Removes the spoken highlight, then lets the pipeline speak what waits.
   void speakFinish();
+  // Ends the spoken highlight, keeping a word lit at least 0.2 s.
+  void stopSpokenHighlight();
   void unhighlightSpokenTiles();
 
   std::vector<LetterSprite*> spokenTiles_;
+  double speakStartTime_ = 0;
   GridSupport* grid_ = nullptr;
   std::mutex spellCheckMutex_;
   std::vector<std::pair<std::string, bool>> spellCheckAnswers_;

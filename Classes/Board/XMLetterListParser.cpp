@@ -2,6 +2,8 @@
 
 #include <tinyxml2.h>
 
+#include <utility>
+
 #include "Kestrova/Files/VQFileHelper.h"
 #include "Kestrova/Text/VQXMLHelp.h"
 #include "platform/engine/base/Log.h"
@@ -30,4 +32,18 @@ std::vector<std::string> XMLetterListParser::parseXMLLetterList(const std::strin
     if (*letter != '\0') letters.emplace_back(letter);
   }
   return letters;
+}
+
+void XMLetterListParser::writeLetterAndPhonicsUserDico() {
+  static const std::pair<const char*, const char*> kConsonants[] = {
+      {"b", "b"}, {"c", "k"}, {"d", "d"},  {"f", "f"},  {"g", "g"}, {"h", "h"}, {"sh", "S"},
+      {"k", "k"}, {"l", "l"}, {"m", "m"},  {"n", "n"},  {"p", "p"}, {"q", "k"}, {"ch", "tS"},
+      {"r", "r"}, {"s", "s"}, {"t", "t"},  {"v", "v"},  {"w", "w"}, {"z", "z"}, {"th", "D"}};
+  static const std::pair<const char*, const char*> kVowels[] = {
+      {"a", "{"}, {"e", "E"}, {"i", "I"}, {"o", "A"}, {"u", "V"}, {"y", "j"}};
+  for (const auto& [consonant, consonantSymbol] : kConsonants) {
+    for (const auto& [vowel, vowelSymbol] : kVowels) {
+      stage::log("%s%s %s %s\n", consonant, vowel, consonantSymbol, vowelSymbol);
+    }
+  }
 }

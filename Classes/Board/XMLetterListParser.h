@@ -22,4 +22,8 @@ class XMLetterListParser {
 
   // `path` is a resource path, looked up through the search paths.
   static std::vector<std::string> parseXMLLetterList(const std::string& path);
+
+  // A developer aid: logs every consonant-vowel pair with the speech
+  // engine's phonetic symbols, one "<c><v> <c symbol> <v symbol>" line each.
+  static void writeLetterAndPhonicsUserDico();
 };

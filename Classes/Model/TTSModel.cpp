@@ -14,14 +14,11 @@
 #include "Model/ModelListener.h"
 #include "Model/UserException.h"
 #include "Quiz/QuizList.h"
+#include "Screens/LoadingLayer.h"
 #include "Speech/TTSInstance.h"
 #include "platform/engine/base/Log.h"
 #include "platform/engine/platform/FileUtils.h"
 
-#if __has_include("Screens/LoadingLayer.h")
-#include "Screens/LoadingLayer.h"
-#define TB_HAS_LOADING_LAYER 1
-#endif
 
 TTSModel::TTSModel() = default;
 
@@ -134,12 +131,8 @@ void TTSModel::spellCheckerDid(const std::string& word, bool correct) {
     board->spellCheckerDid(word, correct, true);
     return;
   }
-  // The loading screen's probe (the screen comes with the start-up screens).
-#ifdef TB_HAS_LOADING_LAYER
-  if (auto* loading = dynamic_cast<LoadingLayer*>(listener_)) {
-    loading->spellCheckerDid(word, correct);
-  }
-#endif
+  // The loading screen's probe of the host spell checker.
+  if (auto* loading = dynamic_cast<LoadingLayer*>(listener_)) loading->spellCheckerDid(word, correct);
 }
 
 // ---- Alerts ----

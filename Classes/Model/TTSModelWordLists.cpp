@@ -83,9 +83,14 @@ bool TTSModel::resetAllScores() {
 }
 
 bool TTSModel::createNewUserQuizFromURL(const std::string& path, const std::string& hint) {
-  std::string extension = VQHelp::getExtension(path);
-  if (VQHelp::contains(hint, "zip")) extension = "zip";
-  if (extension == "zip") return importQuizzesFromZip(path);
+  // An archive by its extension or by the name (or mime type) the host gave;
+  // a word file whose name merely holds "zip" is no archive.
+  const auto isZip = [](const std::string& name) {
+    return VQHelp::stringEqualsIgnoreCase(VQHelp::getExtension(name), "zip");
+  };
+  const bool archive = isZip(path) || isZip(hint) ||
+                       VQHelp::stringEqualsIgnoreCase(hint, "application/zip");
+  if (archive) return importQuizzesFromZip(path);
   if (VQHelp::fileNameFromPath(path) == LocaleHelper::localizedProfanityFilename()) {
     const std::string destination = keptFilePath(
         VQFileHelper::pathForFileAndInUserDir(LocaleHelper::localizedProfanityFilename(), true));

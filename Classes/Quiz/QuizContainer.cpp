@@ -1,17 +1,41 @@
 #include "Quiz/QuizContainer.h"
 
-#include "Quiz/QuizTextRules.h"
+#include "Kestrova/Text/VQXMLHelp.h"
 #include "platform/engine/base/Log.h"
 
-bool quizListCanBeAdded(const QuizWordList* list, const char* where) {
+namespace quiztree {
+
+bool addWordList(stage::Vector<QuizWordList*>& lists, QuizWordList* list, bool atFront,
+                 const char* where) {
   if (!list) return false;
   if (!list->hasWords()) {
     stage::log("\n## VQERROR::%s: the list %s has no words, not added", where,
                list->getName().c_str());
     return false;
   }
+  if (atFront) {
+    lists.insert(0, list);
+  } else {
+    lists.pushBack(list);
+  }
   return true;
 }
+
+void eraseWordList(stage::Vector<QuizWordList*>& lists, int index) {
+  if (index < 0 || static_cast<size_t>(index) >= lists.size()) return;
+  lists.erase(static_cast<size_t>(index));
+}
+
+void resetScores(const stage::Vector<QuizWordList*>& lists,
+                 const stage::Vector<QuizContainer*>& containers) {
+  for (QuizWordList* list : lists) {
+    list->setCompletedNoHint(0);
+    list->setCompletedWithHints(0);
+  }
+  for (QuizContainer* container : containers) container->resetAllScore();
+}
+
+}  // namespace quiztree
 
 QuizContainer* QuizContainer::create() {
   auto* container = new QuizContainer();
@@ -23,32 +47,19 @@ void QuizContainer::pushToContainer(QuizContainer* container) {
 }
 
 bool QuizContainer::pushToWordLists(QuizWordList* list) {
-  if (!quizListCanBeAdded(list, "QuizContainer::pushToWordLists")) return false;
-  wordLists_.pushBack(list);
-  return true;
+  return quiztree::addWordList(wordLists_, list, false, "QuizContainer::pushToWordLists");
 }
 
 bool QuizContainer::pushToWordListsStart(QuizWordList* list) {
-  if (!quizListCanBeAdded(list, "QuizContainer::pushToWordListsStart")) return false;
-  wordLists_.insert(0, list);
-  return true;
+  return quiztree::addWordList(wordLists_, list, true, "QuizContainer::pushToWordListsStart");
 }
 
-void QuizContainer::eraseInWordList(int index) {
-  if (index < 0 || static_cast<size_t>(index) >= wordLists_.size()) return;
-  wordLists_.erase(static_cast<size_t>(index));
-}
+void QuizContainer::eraseInWordList(int index) { quiztree::eraseWordList(wordLists_, index); }
 
-void QuizContainer::resetAllScore() {
-  for (QuizWordList* list : wordLists_) {
-    list->setCompletedNoHint(0);
-    list->setCompletedWithHints(0);
-  }
-  for (QuizContainer* container : containers_) container->resetAllScore();
-}
+void QuizContainer::resetAllScore() { quiztree::resetScores(wordLists_, containers_); }
 
 std::string QuizContainer::getXML() const {
-  std::string xml = "<container name=\"" + QuizTextRules::escapeXml(name_) + "\">\n";
+  std::string xml = "<container name=\"" + VQXMLHelp::escape(name_) + "\">\n";
   for (const QuizContainer* container : containers_) xml += container->getXML() + "\n";
   for (const QuizWordList* list : wordLists_) {
     if (list->hasWords()) xml += list->getXML(false) + "\n";

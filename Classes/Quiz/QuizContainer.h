@@ -55,5 +55,15 @@ class QuizContainer : public stage::Ref {
   std::string filepathName_;
 };
 
-// Shared by folders and the root of a file: a list may join only with words.
-bool quizListCanBeAdded(const QuizWordList* list, const char* where);
+// The list operations that folders and the root of a file share.
+namespace quiztree {
+// Adds the list at the end or at the front; a list joins only with words
+// (false, logged under `where`), null never.
+bool addWordList(stage::Vector<QuizWordList*>& lists, QuizWordList* list, bool atFront,
+                 const char* where);
+// Removes the list at a valid index; any other index does nothing.
+void eraseWordList(stage::Vector<QuizWordList*>& lists, int index);
+// Both counters of every list to 0, in every folder below too.
+void resetScores(const stage::Vector<QuizWordList*>& lists,
+                 const stage::Vector<QuizContainer*>& containers);
+}  // namespace quiztree

@@ -1,5 +1,7 @@
 #include "Quiz/QuizList.h"
 
+#include "platform/engine/base/Log.h"
+
 QuizList* QuizList::create() {
   auto* list = new QuizList();
   return stage::finishCreate(list, list->init());
@@ -15,36 +17,31 @@ void QuizList::pushToContainer(QuizContainer* container) {
 }
 
 bool QuizList::pushToWordLists(QuizWordList* list) {
-  if (!quizListCanBeAdded(list, "QuizList::pushToWordLists")) return false;
-  wordLists_.pushBack(list);
-  return true;
+  return quiztree::addWordList(wordLists_, list, false, "QuizList::pushToWordLists");
 }
 
 bool QuizList::pushToWordListsStart(QuizWordList* list) {
-  if (!quizListCanBeAdded(list, "QuizList::pushToWordListsStart")) return false;
-  wordLists_.insert(0, list);
-  return true;
+  return quiztree::addWordList(wordLists_, list, true, "QuizList::pushToWordListsStart");
 }
 
-void QuizList::eraseInWordList(int index) {
-  if (index < 0 || static_cast<size_t>(index) >= wordLists_.size()) return;
-  wordLists_.erase(static_cast<size_t>(index));
-}
+void QuizList::eraseInWordList(int index) { quiztree::eraseWordList(wordLists_, index); }
 
-void QuizList::resetAllScore() {
-  for (QuizWordList* list : wordLists_) {
-    list->setCompletedNoHint(0);
-    list->setCompletedWithHints(0);
-  }
-  for (QuizContainer* container : containers_) container->resetAllScore();
-}
+void QuizList::resetAllScore() { quiztree::resetScores(wordLists_, containers_); }
 
 void QuizList::addQuizAsContainerAndNameAndFilepath(const QuizList* other,
                                                     const std::string& name,
                                                     const std::string& path) {
   QuizContainer* container = QuizContainer::create();
   container->setName(name);
-  container->setFilepathName(path);
+  // A file whose lists could not be read keeps them: the folder gets no path
+  // to be saved to.
+  if (other && other->getLoadFailed()) {
+    stage::log("\n## VQERROR::QuizList::addQuizAsContainerAndNameAndFilepath: %s not read, "
+               "not kept as a file of its own",
+               path.c_str());
+  } else {
+    container->setFilepathName(path);
+  }
   if (other) {
     for (QuizWordList* list : other->wordLists_) container->pushToWordLists(list);
   }

@@ -43,7 +43,9 @@ class QuizList : public stage::Ref {
   void resetAllScore();
 
   // Appends a new folder with the given name and file path holding the other
-  // tree's top-level word lists (not its folders).
+  // tree's top-level word lists (not its folders). When the other tree could
+  // not be read (loadFailed) the folder gets no file path, so saving the
+  // user's lists never writes over that file.
   void addQuizAsContainerAndNameAndFilepath(const QuizList* other, const std::string& name,
                                             const std::string& path);
 

@@ -195,24 +195,23 @@ int32_t QuizPlayData::lastPositionAskedSoFar() const {
   return k;
 }
 
-std::vector<std::string> QuizPlayData::wordsCompletedWithHints() const {
+template <typename Takes>
+std::vector<std::string> QuizPlayData::wordsAskedSoFar(Takes takes) const {
   std::vector<std::string> words;
   if (words_.empty()) return words;
   for (int32_t p = 0; p <= lastPositionAskedSoFar(); ++p) {
     const int32_t index = order_[static_cast<size_t>(p)];
-    if (hints_[static_cast<size_t>(index)] > 0) words.push_back(wordAt(index));
+    if (takes(hints_[static_cast<size_t>(index)])) words.push_back(wordAt(index));
   }
   return words;
 }
 
+std::vector<std::string> QuizPlayData::wordsCompletedWithHints() const {
+  return wordsAskedSoFar([](int32_t hints) { return hints > 0; });
+}
+
 std::vector<std::string> QuizPlayData::wordsCompletedWithoutHint() const {
-  std::vector<std::string> words;
-  if (words_.empty()) return words;
-  for (int32_t p = 0; p <= lastPositionAskedSoFar(); ++p) {
-    const int32_t index = order_[static_cast<size_t>(p)];
-    if (hints_[static_cast<size_t>(index)] == 0) words.push_back(wordAt(index));
-  }
-  return words;
+  return wordsAskedSoFar([](int32_t hints) { return hints == 0; });
 }
 
 int32_t QuizPlayData::totalNumberOfHintsUsed() const {

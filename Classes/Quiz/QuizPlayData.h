@@ -110,6 +110,10 @@ class QuizPlayData : public stage::Ref {
   std::string wordAt(int32_t index) const;
   // The last asking position the word lists look at.
   int32_t lastPositionAskedSoFar() const;
+  // The words of positions 0 to lastPositionAskedSoFar() whose hint count
+  // `takes` accepts, in asking order.
+  template <typename Takes>
+  std::vector<std::string> wordsAskedSoFar(Takes takes) const;
 
   bool isBuiltInQuiz_ = false;
   bool isFinished_ = false;

@@ -113,19 +113,3 @@ bool QuizTextRules::importedWord(const std::string& piece, std::string* word) {
   *word = std::move(trimmed);
   return true;
 }
-
-std::string QuizTextRules::escapeXml(const std::string& text) {
-  std::string result;
-  result.reserve(text.size());
-  for (char c : text) {
-    switch (c) {
-      case '&': result += "&amp;"; break;
-      case '<': result += "&lt;"; break;
-      case '>': result += "&gt;"; break;
-      case '"': result += "&quot;"; break;
-      case '\'': result += "&apos;"; break;
-      default: result += c; break;
-    }
-  }
-  return result;
-}

@@ -1,6 +1,5 @@
-// QuizTextRules holds the character rules that word lists share: the editor,
-// the plain-text and XML imports and the word-list file writer all apply the
-// same ones.
+// QuizTextRules holds the character rules that word lists share: the editor
+// and the plain-text and XML imports all apply the same ones.
 //
 // - Words may hold only the edition's authorized letters
 //   (LocaleHelper::getAuthorizedLetters: a-z, A-Z, digits, apostrophe, space,
@@ -42,7 +41,4 @@ class QuizTextRules {
   // piece passes isAuthorizedIgnoringCase, and trimmed (VQHelp::trim) it has
   // 1 to kMaxImportedWordLetters characters.
   static bool importedWord(const std::string& piece, std::string* word);
-
-  // The text with &, <, >, " and ' written as the five XML entities.
-  static std::string escapeXml(const std::string& text);
 };

@@ -1,6 +1,7 @@
 #include "Quiz/QuizWordList.h"
 
 #include "Kestrova/Text/VQHelp.h"
+#include "Kestrova/Text/VQXMLHelp.h"
 #include "Quiz/QuizTextRules.h"
 
 QuizWordList* QuizWordList::create() {
@@ -9,9 +10,9 @@ QuizWordList* QuizWordList::create() {
 }
 
 std::string QuizWordList::getXML(bool forExport) const {
-  std::string xml = "<words name=\"" + QuizTextRules::escapeXml(name_) + "\">\n";
+  std::string xml = "<words name=\"" + VQXMLHelp::escape(name_) + "\">\n";
   for (const std::string& word : words_) {
-    xml += "<word name=\"" + QuizTextRules::escapeXml(word) + "\"/>\n";
+    xml += "<word name=\"" + VQXMLHelp::escape(word) + "\"/>\n";
   }
   const int32_t noHint = forExport ? 0 : completedNoHint_;
   const int32_t withHints = forExport ? 0 : completedWithHints_;

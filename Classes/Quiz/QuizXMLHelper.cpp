@@ -38,11 +38,32 @@ void appendTopLevelLists(std::string& text, const stage::Vector<QuizWordList*>& 
   }
 }
 
+// A file of word lists only: the header, the lists, the footer.
+std::string listsFileText(const stage::Vector<QuizWordList*>& lists) {
+  std::string text = kFileHeader;
+  appendTopLevelLists(text, lists);
+  text += kFileFooter;
+  return text;
+}
+
 bool refuseFailedTree(const QuizList* list, const char* operation, const std::string& path) {
   if (!list->getLoadFailed()) return false;
   stage::log("\n## VQERROR::QuizXMLHelper::%s: the lists could not be read, not saved over %s",
              operation, path.c_str());
   return true;
+}
+
+// The "name" attribute of a folder or list element; the fallback, logged,
+// without one, and a logged empty text for an empty one.
+std::string nameAttribute(const tinyxml2::XMLElement* element, const char* fallback,
+                          const char* missingLog, const char* emptyLog) {
+  const char* name = element->Attribute("name");
+  if (!name) {
+    stage::log("%s", missingLog);
+    return fallback;
+  }
+  if (*name == '\0') stage::log("%s", emptyLog);
+  return name;
 }
 
 bool isBlank(const std::string& text) {
@@ -100,14 +121,9 @@ QuizContainer* QuizXMLHelper::parseContainer(const tinyxml2::XMLElement* element
                                              bool editable) {
   if (!element) return nullptr;
   QuizContainer* container = QuizContainer::create();
-  const char* name = element->Attribute("name");
-  if (!name) {
-    container->setName("Error");
-    stage::log("QuizXMLHelper::parseContainer::Error no name found");
-  } else {
-    container->setName(name);
-    if (*name == '\0') stage::log("QuizXMLHelper::parseContainer::Error name empty");
-  }
+  container->setName(nameAttribute(element, "Error",
+                                   "QuizXMLHelper::parseContainer::Error no name found",
+                                   "QuizXMLHelper::parseContainer::Error name empty"));
 
   for (const tinyxml2::XMLElement* child : VQXMLHelp::elementsForName(element, "container")) {
     if (QuizContainer* sub = parseContainer(child, editable)) {
@@ -130,14 +146,9 @@ QuizWordList* QuizXMLHelper::parseWordsList(const tinyxml2::XMLElement* element,
                                             bool editable) {
   if (!element) return nullptr;
   QuizWordList* list = QuizWordList::create();
-  const char* name = element->Attribute("name");
-  if (!name) {
-    list->setName("List");
-    stage::log("##Error QuizXMLHelper::parseWordsList::Error no NAME found");
-  } else {
-    list->setName(name);
-    if (*name == '\0') stage::log("##Error QuizXMLHelper::parseWordsList::Error name empty");
-  }
+  list->setName(nameAttribute(element, "List",
+                              "##Error QuizXMLHelper::parseWordsList::Error no NAME found",
+                              "##Error QuizXMLHelper::parseWordsList::Error name empty"));
 
   for (const tinyxml2::XMLElement* child : VQXMLHelp::elementsForName(element, "word")) {
     if (const char* word = child->Attribute("name")) list->addWord(word);
@@ -159,6 +170,8 @@ std::string QuizXMLHelper::createBackup(const std::string& path) {
 }
 
 bool QuizXMLHelper::tryToFixXMLFile(const std::string& path) {
+  // Nothing to repair, and no empty file made in its place.
+  if (!VQFileHelper::fileExistAtPath(path)) return false;
   std::string text;
   for (const std::string& line : VQFileHelper::getFileLinesAsArray(path)) {
     if (!VQHelp::contains(line, "<words name=")) {
@@ -190,10 +203,7 @@ bool QuizXMLHelper::saveBuiltInQuiz(const QuizList* list, const std::string& pat
 bool QuizXMLHelper::saveQuizListOnlyWordsAndFilePath(const QuizList* list,
                                                      const std::string& path) {
   if (!list || refuseFailedTree(list, "saveQuizListOnlyWordsAndFilePath", path)) return false;
-  std::string text = kFileHeader;
-  appendTopLevelLists(text, list->getWordLists());
-  text += kFileFooter;
-  return VQFileHelper::saveStringFile(path, text);
+  return VQFileHelper::saveStringFile(path, listsFileText(list->getWordLists()));
 }
 
 bool QuizXMLHelper::saveUserQuizzesListAndFilePath(const QuizList* list,
@@ -201,10 +211,10 @@ bool QuizXMLHelper::saveUserQuizzesListAndFilePath(const QuizList* list,
   if (!saveQuizListOnlyWordsAndFilePath(list, path)) return false;
   for (const QuizContainer* container : list->getContainers()) {
     if (container->getFilepathName().empty()) continue;
-    std::string text = kFileHeader;
-    appendTopLevelLists(text, container->getWordLists());
-    text += kFileFooter;
-    if (!VQFileHelper::saveStringFile(container->getFilepathName(), text)) return false;
+    if (!VQFileHelper::saveStringFile(container->getFilepathName(),
+                                      listsFileText(container->getWordLists()))) {
+      return false;
+    }
   }
   return true;
 }

@@ -67,7 +67,7 @@ std::string repairedCopyText(const std::string& path) {
 
 stage::Vector<QuizWordList*> QuizXMLHelper::importWordList(const std::string& path) {
   const std::string text = VQFileHelper::readStringFile(path);
-  if (!VQHelp::contains(text, "<?xml")) return importTextWordList(path);
+  if (!VQHelp::contains(text, "<?xml")) return importTextWordListFromText(text);
 
   stage::Vector<QuizWordList*> lists;
   tinyxml2::XMLDocument document(true, tinyxml2::PRESERVE_WHITESPACE);
@@ -78,9 +78,10 @@ stage::Vector<QuizWordList*> QuizXMLHelper::importWordList(const std::string& pa
       return lists;
     }
     document.Clear();
-    if (!parseDocument(document, repaired)) return lists;
+    if (parseDocument(document, repaired)) lists = listsOfDocument(document);
+  } else {
+    lists = listsOfDocument(document);
   }
-  lists = listsOfDocument(document);
   if (lists.empty()) {
     stage::log("WARNING- importWordList does not found 'words' or 'container' root node - return ");
   }

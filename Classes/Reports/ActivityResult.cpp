@@ -6,8 +6,8 @@
 #include "Kestrova/Localization/VQLocalization.h"
 #include "Kestrova/Text/FromString.h"
 #include "Kestrova/Text/VQHelp.h"
+#include "Kestrova/Text/VQXMLHelp.h"
 #include "Kestrova/Users/VQProfilesActivities.h"
-#include "Kestrova/Users/VQProfilesXMLHelper.h"
 #include "Kestrova/Users/VQResultHistory.h"
 #include "Reports/ReportText.h"
 
@@ -21,6 +21,7 @@ ActivityResult* ActivityResult::create() {
 }
 
 ActivityResult::~ActivityResult() {
+  if (activities) activities->forgetRun(this);
   for (aResult* entry : results) {
     if (entry->activityResult == this) entry->activityResult = nullptr;
   }
@@ -65,10 +66,10 @@ void ActivityResult::addResult(aResult* entry) {
 
 std::string ActivityResult::toXML(const std::string& indent) const {
   std::string text = indent + "<ActivityResult name=\"" +
-                     VQProfilesXMLHelper::escapeAttribute(name) + "\" date=\"" +
+                     VQXMLHelp::escape(name) + "\" date=\"" +
                      std::to_string(date) + "\" details=\"" +
-                     VQProfilesXMLHelper::escapeAttribute(details) + "\" type=\"" +
-                     VQProfilesXMLHelper::escapeAttribute(type) + "\">\n";
+                     VQXMLHelp::escape(details) + "\" type=\"" +
+                     VQXMLHelp::escape(type) + "\">\n";
   const std::string childIndent = "\t" + indent;
   for (const aResult* entry : results) {
     text += entry->toXML(childIndent);

@@ -3,6 +3,7 @@
 #include "App/LocaleHelper.h"
 #include "Kestrova/Localization/VQLocalization.h"
 #include "Kestrova/Text/VQHelp.h"
+#include "Kestrova/Text/VQXMLHelp.h"
 #include "Kestrova/Users/VQResultHistory.h"
 #include "Reports/ActivityResult.h"
 #include "Reports/ReportText.h"
@@ -128,7 +129,7 @@ std::string ProfilesReports::getHTMLReportAndSinceDate(bool currentUserOnly, int
   std::string period;
   if (since != 0) {
     period = currentUserOnly ? ReportText::fill(localized("Report for %s since %s"),
-                                                {ReportText::escapeHTML(currentUserName), dateText(since)})
+                                                {VQXMLHelp::escapeForHTML(currentUserName), dateText(since)})
                              : ReportText::fill(localized("Reports for all users since %s"),
                                                 {dateText(since)});
   } else {
@@ -141,14 +142,14 @@ std::string ProfilesReports::getHTMLReportAndSinceDate(bool currentUserOnly, int
     bool anyRun = false;
     for (const auto& [id, lists] : reports) {
       if (!filter.empty() && filter != id) continue;
-      const std::string user = ReportText::escapeHTML(getUserName(id));
+      const std::string user = VQXMLHelp::escapeForHTML(getUserName(id));
       for (VQProfilesActivities* list : lists) {
         for (ActivityResult* run : list->getResults()) {
           if (run->date < since) continue;
           anyRun = true;
           text += "\n" + localized("User") + ", <b>" + user + "</b><br />";
           text += "\n" + localized("Date") + ", <b>" + dateText(run->date) + "</b><br />";
-          text += "\n" + localized("Quiz") + ", <b>" + ReportText::escapeHTML(run->name) + "</b><br />";
+          text += "\n" + localized("Quiz") + ", <b>" + VQXMLHelp::escapeForHTML(run->name) + "</b><br />";
           const std::string type = run->type == "practice"    ? "Word Practice"
                                    : run->type == "scrambled" ? "Scrambled Letters"
                                                               : "Spelling Test";
@@ -156,7 +157,7 @@ std::string ProfilesReports::getHTMLReportAndSinceDate(bool currentUserOnly, int
           text += "<br />\n" + tableHead + "\n";
           for (aResult* entry : run->results) {
             text += "\n<tr>";
-            text += "<td style=\"padding:10px;\">" + ReportText::escapeHTML(entry->name) + "</td>";
+            text += "<td style=\"padding:10px;\">" + VQXMLHelp::escapeForHTML(entry->name) + "</td>";
             text += "<td style=\"padding:10px;\">" + entry->getResultForHTML() + "</td>";
             text += "<td style=\"padding:10px;\">" + entry->getShortDurationDisplay() + "</td>";
             text += "<td style=\"padding:10px;\">" +

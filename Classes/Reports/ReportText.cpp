@@ -40,18 +40,3 @@ std::string ReportText::fill(std::string_view pattern, std::initializer_list<std
   }
   return out;
 }
-
-std::string ReportText::escapeHTML(std::string_view text) {
-  std::string out;
-  out.reserve(text.size());
-  for (char c : text) {
-    switch (c) {
-      case '&': out += "&amp;"; break;
-      case '<': out += "&lt;"; break;
-      case '>': out += "&gt;"; break;
-      case '"': out += "&quot;"; break;
-      default: out += c;
-    }
-  }
-  return out;
-}

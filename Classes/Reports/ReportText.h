@@ -20,7 +20,4 @@ class ReportText {
   // VQHelp::stringEquals (equality of the NFC forms), answered without
   // normalising when the bytes are equal or both texts are plain ASCII.
   static bool sameText(const std::string& a, const std::string& b);
-
-  // The text with & < > " replaced by HTML character references.
-  static std::string escapeHTML(std::string_view text);
 };

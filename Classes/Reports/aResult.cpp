@@ -3,7 +3,7 @@
 #include "Kestrova/Localization/VQLocalization.h"
 #include "Kestrova/Text/FromString.h"
 #include "Kestrova/Text/VQHelp.h"
-#include "Kestrova/Users/VQProfilesXMLHelper.h"
+#include "Kestrova/Text/VQXMLHelp.h"
 #include "Reports/ReportText.h"
 
 namespace {
@@ -22,9 +22,9 @@ bool aResult::init() { return VQResult::init(); }
 std::string aResult::hintedValue() { return localized("With hints"); }
 
 std::string aResult::toXML(const std::string& indent) const {
-  return indent + "<aResult name=\"" + VQProfilesXMLHelper::escapeAttribute(name) +
-         "\" result=\"" + VQProfilesXMLHelper::escapeAttribute(result) + "\" details=\"" +
-         VQProfilesXMLHelper::escapeAttribute(details) + "\" duration=\"" +
+  return indent + "<aResult name=\"" + VQXMLHelp::escape(name) +
+         "\" result=\"" + VQXMLHelp::escape(result) + "\" details=\"" +
+         VQXMLHelp::escape(details) + "\" duration=\"" +
          std::to_string(duration) + "\"  />";
 }
 

@@ -1,5 +1,6 @@
 #include "Speech/TTSInstance.h"
 
+#include <cmath>
 #include <cstdio>
 
 #include "Board/AlphabetView.h"
@@ -7,6 +8,8 @@
 #include "Kestrova/Text/VQHelp.h"
 #include "Speech/VQTTS.h"
 #include "Speech/VQTTSHelp.h"
+#include "platform/engine/actions/ActionInstant.h"
+#include "platform/engine/actions/ActionInterval.h"
 #include "platform/engine/base/Clock.h"
 
 namespace {
@@ -25,6 +28,13 @@ void TTSInstance::setEnvironment(std::unique_ptr<TTSEnvironment> environment) {
 }
 
 double TTSInstance::now() { return stage::Clock::get().monotonicSeconds(); }
+
+// Measured in whole nanoseconds, so that requests exactly 0.2 s apart pass
+// whatever the clock reads (1.2 - 1.0 is a little under 0.2 in doubles).
+double TTSInstance::secondsBetween(double earlier, double later) {
+  const long long nanoseconds = std::llround(later * 1e9) - std::llround(earlier * 1e9);
+  return static_cast<double>(nanoseconds) / 1e9;
+}
 
 TTSInstance::TTSInstance() : lastSpeechTime_(now()) {
   initUserDico();
@@ -97,15 +107,15 @@ void TTSInstance::speakTextOutsideOfBoard(const std::string& text) {
   VQTTS::setVoiceRate(static_cast<float>(environment().getVoiceRateDefault()));
   VQTTS::startSpeakingText(text);
   if (view_ == nullptr) return;
-  // Each text gives the rate back 3 s after it; the view's detachment
-  // cancels what is still pending.
-  const std::string key = "resetVoiceRate" + std::to_string(++outsideTextCount_);
-  view_->scheduleOnce(
-      [](float) {
-        TTSInstance* instance = TTSInstance::getInstance();
-        if (instance->view_ != nullptr) instance->view_->resetVoiceRate();
-      },
-      3.0f, key);
+  // The model's rate comes back 3 s later, to whichever view is attached
+  // then; detaching this view stops the action.
+  view_->runAction(stage::Sequence::create(stage::DelayTime::create(3.0f),
+                                           stage::CallFunc::create([] {
+                                             TTSInstance* instance = TTSInstance::getInstance();
+                                             if (instance->view_ != nullptr) {
+                                               instance->view_->resetVoiceRate();
+                                             }
+                                           })));
 }
 
 void TTSInstance::speakPhonicsUsingTTS(const std::string& letter) {
@@ -130,7 +140,7 @@ void TTSInstance::speakAndAddEndPointAndUseRateFromModel(const std::string& text
                                                          bool useRateFromModel) {
   if (playAudioException(text)) return;
   const double time = now();
-  if (time - lastSpeechTime_ < kDropInterval) return;
+  if (secondsBetween(lastSpeechTime_, time) < kDropInterval) return;
   lastSpeechTime_ = time;
   handOver(prepareText(text, addEndPoint), useRateFromModel);
 }
@@ -240,36 +250,29 @@ std::vector<LetterSprite*> TTSInstance::tilesOfGroup(VectorLetterSprite* group) 
   return tiles;
 }
 
-void TTSInstance::willSpeakAtLocation(int32_t location) {
+void TTSInstance::highlightParsedWords(const std::function<bool(const WordAndLocation&)>& spoken) {
   if (!highlightWords_ || view_ == nullptr || parsing_ == nullptr) return;
   std::vector<WordAndLocation*> words = parsing_->getWords();
   std::vector<VectorLetterSprite*> groups = parsing_->getSprites();
   std::vector<LetterSprite*> tiles;
   for (size_t i = 0; i < words.size() && i < groups.size(); ++i) {
-    if (words[i] == nullptr || groups[i] == nullptr) continue;
-    if (location == prefixLength_ + words[i]->getLocation()) {
-      for (LetterSprite* tile : tilesOfGroup(groups[i])) tiles.push_back(tile);
-    }
+    if (words[i] == nullptr || groups[i] == nullptr || !spoken(*words[i])) continue;
+    for (LetterSprite* tile : tilesOfGroup(groups[i])) tiles.push_back(tile);
   }
   if (!tiles.empty()) view_->spritesWillSpeak(tiles);
   for (auto* word : words) stage::safeRelease(word);
   for (auto* group : groups) stage::safeRelease(group);
 }
 
+void TTSInstance::willSpeakAtLocation(int32_t location) {
+  highlightParsedWords([this, location](const WordAndLocation& word) {
+    return location == prefixLength_ + word.getLocation();
+  });
+}
+
 void TTSInstance::willSpeakAtString(const std::string& text) {
-  if (!highlightWords_ || view_ == nullptr || parsing_ == nullptr) return;
-  std::vector<WordAndLocation*> words = parsing_->getWords();
-  std::vector<VectorLetterSprite*> groups = parsing_->getSprites();
-  std::vector<LetterSprite*> tiles;
-  for (size_t i = 0; i < words.size() && i < groups.size(); ++i) {
-    if (words[i] == nullptr || groups[i] == nullptr) continue;
-    if (VQHelp::stringContains(text, words[i]->getWord())) {
-      for (LetterSprite* tile : tilesOfGroup(groups[i])) tiles.push_back(tile);
-    }
-  }
-  if (!tiles.empty()) view_->spritesWillSpeak(tiles);
-  for (auto* word : words) stage::safeRelease(word);
-  for (auto* group : groups) stage::safeRelease(group);
+  highlightParsedWords(
+      [&text](const WordAndLocation& word) { return VQHelp::stringContains(text, word.getWord()); });
 }
 
 WordParsing* TTSInstance::buildParsingResult(const std::vector<VectorLetterSprite*>& words) const {

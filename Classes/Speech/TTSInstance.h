@@ -22,6 +22,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -116,7 +117,11 @@ class TTSInstance : public VQSingleton<TTSInstance> {
   std::string replaceMinusBetweenDigits(const std::string& text) const;
   void handOver(const std::string& text, bool useRateFromModel);
   std::vector<LetterSprite*> tilesOfGroup(VectorLetterSprite* group) const;
+  // Hands the tiles of every parsed word that `spoken` picks, in parse
+  // order, to the view (while word highlighting is on).
+  void highlightParsedWords(const std::function<bool(const WordAndLocation&)>& spoken);
   static double now();
+  static double secondsBetween(double earlier, double later);
 
   bool isSpeaking_ = false;
   int32_t prefixLength_ = 0;
@@ -131,5 +136,4 @@ class TTSInstance : public VQSingleton<TTSInstance> {
   double lastSpeechTime_ = 0;
   AlphabetView* view_ = nullptr;
   WordParsing* parsing_ = nullptr;
-  int outsideTextCount_ = 0;
 };

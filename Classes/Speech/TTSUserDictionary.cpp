@@ -29,21 +29,23 @@ std::vector<std::string> resourceLines(const std::string& path) {
   return speechFileLines(path);
 }
 
+// Whether a file the pipeline writes lies inside the user root: the same
+// rule as the model's for the files it keeps (a known, absolute root).
+bool isInUserRoot(const std::string& path) {
+  const std::string root = VQTTSHelp::getUserDicoDirPath();
+  return !root.empty() && stage::FileUtils::isAbsolutePath(root) && path.size() > root.size() &&
+         path.compare(0, root.size(), root) == 0;
+}
+
 // The dictionary's path in the user root; empty (and logged) while the user
 // root is unknown, so nothing is ever written beside the working directory.
 std::string userDicoPath() {
-  const std::string root = VQTTSHelp::getUserDicoDirPath();
-  if (root.empty()) {
+  const std::string path = VQTTSHelp::getUserDicoDirPath() + TTSInstance::kUserDicoName;
+  if (!isInUserRoot(path)) {
     stage::log("\n## VQError no user root for the user dico/exceptions");
     return "";
   }
-  return root + TTSInstance::kUserDicoName;
-}
-
-// Whether a path of the user's files lies in the user root.
-bool isInUserRoot(const std::string& path) {
-  const std::string root = VQTTSHelp::getUserDicoDirPath();
-  return !root.empty() && path.size() > root.size() && path.compare(0, root.size(), root) == 0;
+  return path;
 }
 
 }  // namespace

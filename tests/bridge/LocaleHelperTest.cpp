@@ -55,7 +55,7 @@ TEST_F(LocaleHelperTest, FileNames) {
   EXPECT_EQ(LocaleHelper::localizeHTML("html/policy-en.html"), "html/policy-en.html");
 }
 
-TEST_F(LocaleHelperTest, ProfanityListsAreLowerCaseAndDistinct) {
+TEST_F(LocaleHelperTest, ProfanityListsAreLowerCaseWordsAndDistinct) {
   const auto& written = LocaleHelper::getProfanityList();
   const auto& sounds = LocaleHelper::getProfanitySoundList();
   EXPECT_EQ(written.size(), 35u);
@@ -63,7 +63,8 @@ TEST_F(LocaleHelperTest, ProfanityListsAreLowerCaseAndDistinct) {
   std::vector<std::string> all(written);
   all.insert(all.end(), sounds.begin(), sounds.end());
   for (size_t i = 0; i < all.size(); ++i) {
-    EXPECT_EQ(VQHelp::toLower(all[i]), all[i]);
+    // Whole words of letters: the lists are compared with the words a child types.
+    EXPECT_EQ(all[i].find_first_not_of("abcdefghijklmnopqrstuvwxyz"), std::string::npos) << all[i];
     for (size_t j = i + 1; j < all.size(); ++j) EXPECT_NE(all[i], all[j]);
   }
 }

@@ -145,6 +145,16 @@ TEST_F(NativesTest, LoadingTextIsStoredBeforeItIsPosted) {
   EXPECT_EQ(reader->names, std::vector<std::string>{AppConstants::UPDATE_LOADING_INDIC});
 }
 
+TEST_F(NativesTest, ImportedFileReachesTheModelAndImportReadyIsPosted) {
+  VQDevice::getInstance()->prepareVersion();
+  const std::string picked =
+      writeFile(resourceRoot_ + "picked/" + "profanities.txt", "grotbag\r\n");
+  ASSERT_FALSE(TTSModel::getInstance()->checkForProfanity("grotbag"));
+  host_.deliver(&Natives::cppDidImport, picked, std::string("text/plain"));
+  EXPECT_TRUE(TTSModel::getInstance()->checkForProfanity("grotbag"));
+  EXPECT_EQ(heard_->names, std::vector<std::string>{AppConstants::IMPORT_READY});
+}
+
 TEST_F(NativesTest, OrientationIsStoredThenPosted) {
   host_.deliver(&Natives::cppOrientationChanged, 3);
   EXPECT_EQ(VQDevice::getInstance()->getOrientation(), 3);

@@ -129,9 +129,23 @@ TEST_F(VQSystemContextTest, Utf16ConversionsRoundTripBeyondTheBasicPlane) {
   EXPECT_EQ(static_cast<unsigned>(wide[1]), 0xD834u);
   EXPECT_EQ(static_cast<unsigned>(wide[2]), 0xDD1Eu);
   EXPECT_EQ(VQString::utf16ToUtf8(wide), "a" + clef + "\xC3\xA9");
-  // Malformed input fails.
-  EXPECT_EQ(VQString::utf8ToUtf16("\xC3"), L"");
-  EXPECT_EQ(VQString::utf16ToUtf8(std::wstring(1, static_cast<wchar_t>(0xD834))), "");
+}
+
+TEST_F(VQSystemContextTest, MalformedTextFailsToConvert) {
+  // Cut short, overlong, a surrogate, beyond U+10FFFF, a stray continuation byte.
+  for (const char* bad : {"\xC3", "a\xC0\x80", "\xED\xA0\x80", "\xF4\x90\x80\x80", "\x80"}) {
+    EXPECT_EQ(VQString::utf8ToUtf16(bad), L"") << bad;
+  }
+  const auto wide = [](std::initializer_list<unsigned> units) {
+    std::wstring text;
+    for (unsigned u : units) text.push_back(static_cast<wchar_t>(u));
+    return text;
+  };
+  EXPECT_EQ(VQString::utf16ToUtf8(wide({0xD834})), "");          // high half alone
+  EXPECT_EQ(VQString::utf16ToUtf8(wide({0xDD1E, 0xD834})), "");  // halves swapped
+  // A wide character is one UTF-16 code unit: a whole code point beyond the
+  // basic plane in one of them is not text of this form.
+  EXPECT_EQ(VQString::utf16ToUtf8(wide({0x61, 0x1D11E})), "");
 }
 
 }  // namespace

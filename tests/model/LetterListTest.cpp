@@ -60,4 +60,14 @@ TEST_F(LetterListTest, EditionListHoldsEveryKeyboardKey) {
   EXPECT_EQ(letters.front(), "a");
 }
 
+TEST_F(LetterListTest, DeveloperListingPairsEveryConsonantWithEveryVowel) {
+  logs.clear();
+  XMLetterListParser::writeLetterAndPhonicsUserDico();
+  ASSERT_EQ(logs.size(), 21u * 6u);
+  EXPECT_EQ(logs.front(), "ba b {\n");
+  EXPECT_EQ(logs[1], "be b E\n");  // vowels in the inner loop
+  EXPECT_EQ(logsContaining("cho tS A\n"), 1);
+  EXPECT_EQ(logs.back(), "thy D j\n");
+}
+
 }  // namespace

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "App/LocaleHelper.h"
 #include "Kestrova/Files/VQZipHelp.h"
 #include "Kestrova/Host/VQSystemContext.h"
 #include "Kestrova/Services/VQAppHelper.h"
@@ -101,6 +102,15 @@ TEST_F(ModelWordListsTest, ImportDispatch) {
     EXPECT_EQ(model.getShownAlerts().back().title, "Error") << c.file;
     EXPECT_EQ(userListNames(), before) << c.file;
   }
+}
+
+TEST_F(ModelWordListsTest, WordFileWhoseNameHoldsZipIsNoArchive) {
+  writeUserFile("zipcodes.xml",
+                "<?xml version=\"1.0\"?><quizzes><words name=\"Zips\"><word name=\"zip\"/>"
+                "</words></quizzes>");
+  EXPECT_TRUE(model.createNewUserQuizFromURL(userPath("zipcodes.xml"), "zipcodes.xml"));
+  EXPECT_EQ(lastAlertMessage(), "Word List Zips was imported successfully !");
+  EXPECT_EQ(userListNames().at(0), "Zips");
 }
 
 // The test host unpacks an archive by writing the files it is given.
@@ -238,6 +248,33 @@ TEST_F(ModelWordListsTest, RenameUpdatesMatchingRunsAndSavesOnce) {
 TEST_F(ModelWordListsTest, ExportAllWithoutListsBuildsNothing) {
   while (!model.getUserQuiz()->getWordLists().empty()) model.getUserQuiz()->eraseInWordList(0);
   EXPECT_EQ(model.exportAllUserQuizzes(), "");
+}
+
+}  // namespace
+
+namespace {
+
+class UserListsFileTest : public modeltest::ModelFixture {};
+
+// A user lists file the reader cannot make sense of is kept as it is: an
+// import then reports the failed save instead of writing over the file.
+TEST_F(UserListsFileTest, UnreadableUserListsAreNeverSavedOver) {
+  const std::string listsPath = LocaleHelper::userUserQuizListFile();
+  const std::string broken = "<<<< not a word-list file \x01\x02";
+  std::ofstream(listsPath, std::ios::binary) << broken;
+  TTSModel model;
+  ASSERT_TRUE(model.initAll());
+  model.addModelListener(modeltest::EventRecorder::create());
+  std::ofstream(userPath("one.xml"), std::ios::binary)
+      << "<?xml version=\"1.0\"?><quizzes><words name=\"Pets\"><word name=\"cat\"/></words>"
+         "</quizzes>";
+  model.createNewUserQuizFromURL(userPath("one.xml"), "one.xml");
+  // (The reader's repair may rewrite the lines; the text stays the user's.)
+  const std::string kept = stage::FileUtils::getInstance()->getStringFromFile(listsPath);
+  EXPECT_EQ(kept.rfind(broken, 0), 0u) << kept;
+  EXPECT_FALSE(VQHelp::contains(kept, "Pets"));
+  ASSERT_FALSE(model.getShownAlerts().empty());
+  EXPECT_EQ(model.getShownAlerts().front().title, "Error");
 }
 
 }  // namespace

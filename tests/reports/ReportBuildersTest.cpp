@@ -157,12 +157,13 @@ TEST_F(ReportBuildersTest, HTMLPeriodLinesAndEmptyReports) {
 
 TEST_F(ReportBuildersTest, HTMLWritesNamesAsCharacterReferences) {
   store_->addUserAndIsCurrentUser("Tom & \"Jo\"", true);
-  store_->getActivities("Spelling Quiz")->addActivityResult(makeRun("<i>", kJan1, {done("a&b")}));
+  store_->getActivities("Spelling Quiz")->addActivityResult(makeRun("<i>", kJan1, {done("a&b'c")}));
   const std::string html = store_->getHTMLReportAndSinceDate(true, 1);
   EXPECT_NE(html.find("Report for Tom &amp; &quot;Jo&quot; since"), std::string::npos);
   EXPECT_NE(html.find("<b>Tom &amp; &quot;Jo&quot;</b>"), std::string::npos);
   EXPECT_NE(html.find("<b>&lt;i&gt;</b>"), std::string::npos);
-  EXPECT_NE(html.find(">a&amp;b</td>"), std::string::npos);
+  // A web page takes the apostrophe as it is (the XML files write &apos;).
+  EXPECT_NE(html.find(">a&amp;b'c</td>"), std::string::npos);
 }
 
 TEST_F(ReportBuildersTest, TitleNamesTheExportedFiles) {

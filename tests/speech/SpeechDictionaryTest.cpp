@@ -109,23 +109,28 @@ namespace speechtest {
 namespace {
 
 TEST_F(SpeechTest, NothingIsWrittenWhileTheUserRootIsUnknown) {
-  // The working directory is where files would land with an empty root.
+  // The working directory is where files would land with an empty or a
+  // relative root.
   const std::string here = engine_.writablePath() + "cwd/";
   std::filesystem::create_directories(here);
   const auto saved = std::filesystem::current_path();
   std::filesystem::current_path(here);
-  env_->root = "";
-  std::vector<std::string> lines;
-  stage::setLogSink([&lines](const std::string& line) { lines.push_back(line); });
-  TTSInstance* pipeline = TTSInstance::getInstance();
-  pipeline->userDicoUpdated();
-  stage::setLogSink({});
-  std::filesystem::current_path(saved);
+  for (const char* root : {"", "relative/"}) {
+    SCOPED_TRACE(root);
+    env_->root = root;
+    TTSInstance::resetForTesting();
+    std::vector<std::string> lines;
+    stage::setLogSink([&lines](const std::string& line) { lines.push_back(line); });
+    TTSInstance* pipeline = TTSInstance::getInstance();
+    pipeline->userDicoUpdated();
+    stage::setLogSink({});
 
-  EXPECT_TRUE(std::filesystem::is_empty(here));
-  EXPECT_TRUE(pipeline->getUserDicoWords().empty());
-  EXPECT_TRUE(hostStub_.callsTo(host::methods::kUpdateAndroidExceptionsFiles).empty());
-  EXPECT_EQ(std::count(lines.begin(), lines.end(), "\n## VQError no user root for the user dico/exceptions"), 3);
+    EXPECT_TRUE(std::filesystem::is_empty(here));
+    EXPECT_TRUE(pipeline->getUserDicoWords().empty());
+    EXPECT_TRUE(hostStub_.callsTo(host::methods::kUpdateAndroidExceptionsFiles).empty());
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "\n## VQError no user root for the user dico/exceptions"), 3);
+  }
+  std::filesystem::current_path(saved);
 }
 
 }  // namespace

@@ -25,6 +25,7 @@ TEST_F(SpeechTest, DropRuleAndQueue) {
       {0.4, "dog", {"stopSpeaking"}},                                     // queued, host asked to stop
       {0.7, "sun", {"setVoiceRate", "startSpeakingText " + kPrefix + "sun"}},  // no longer speaking
       {1.0, "hat", {"stopSpeaking"}},                                     // replaces the waiting text
+      {1.2, "pen", {"setVoiceRate", "startSpeakingText " + kPrefix + "pen"}},  // exactly 0.2 s again
   };
   TTSInstance* pipeline = speech(0.0);
   for (const Step& step : steps) {
@@ -197,6 +198,36 @@ TEST_F(SpeechTest, LocationsHighlightTheWordsOfTheBoard) {
   pipeline->speakText("cat");
   cppWillSpeakAtLocation(21);
   EXPECT_TRUE(view->calls.empty());
+}
+
+TEST_F(SpeechTest, ASpokenWordStaysLitAtLeastAFifthOfASecond) {
+  TTSInstance* pipeline = speech();
+  RecordingView* view = attachView();
+  VectorLetterSprite* words[] = {makeWord({"c", "a", "t"}), makeWord({"d", "o", "g"}),
+                                 makeWord({"s", "u", "n"})};
+  for (VectorLetterSprite* word : words) view->grid()->addWord(word);
+  auto lit = [&words]() {
+    std::string state;
+    for (VectorLetterSprite* word : words) state += word->getSprites()[0]->isHighlighted() ? "1" : "0";
+    return state;
+  };
+  pipeline->setTTSVoiceShaping(100.f);
+  engine_.clock().setMonotonic(1.0);
+  pipeline->speakFullTextOnBoard();
+
+  cppWillSpeakAtLocation(21);
+  EXPECT_EQ(lit(), "100");
+  engine_.advance(0.1);
+  cppWillSpeakAtLocation(25);  // cat was lit only 0.1 s
+  EXPECT_EQ(lit(), "110");
+  engine_.advance(0.15);
+  EXPECT_EQ(lit(), "010");
+  engine_.advance(0.1);
+  cppWillSpeakAtLocation(29);  // dog was lit 0.25 s: long enough
+  EXPECT_EQ(lit(), "001");
+  cppDidFinishSpeaking(1);
+  engine_.advance(0.3);
+  EXPECT_EQ(lit(), "000");
 }
 
 TEST_F(SpeechTest, AWaitingBoardTextHighlightsItsWordsWhenItStarts) {

@@ -59,6 +59,20 @@ TEST_F(DesktopAudioTest, PlaysFilesAndGivesTheirDuration) {
   EXPECT_TRUE(audio_->playPool("ignored once loaded", "chime", 0.1f, 1.f));
 }
 
+TEST_F(DesktopAudioTest, ARewrittenFileIsPlayedAsItIsNow) {
+  // A new recording of a word is moved over the old one, under its name.
+  const std::string path = writeTone("word.3gp", 0.2);
+  ASSERT_TRUE(audio_->playSound(path, 1.f, false, false));
+  audio_->stopPlayer();
+  writeTone("word.3gp", 1.0);
+  ASSERT_TRUE(audio_->playSound(path, 1.f, false, false));
+  std::vector<float> mixed(static_cast<size_t>(0.8 * AudioClip::kSampleRate) * AudioClip::kChannels);
+  output_->mixer().mix(mixed.data(), mixed.size() / AudioClip::kChannels);
+  float late = 0;  // the loudest sample after 0.5 s
+  for (size_t i = mixed.size() * 5 / 8; i < mixed.size(); ++i) late = std::max(late, std::fabs(mixed[i]));
+  EXPECT_GT(late, 0.1f);
+}
+
 TEST_F(DesktopAudioTest, MusicPausesResumesAndReplaysTheLastTrack) {
   const std::string path = writeTone("loop.3gp", 0.2);
   EXPECT_FALSE(audio_->pauseMusic());

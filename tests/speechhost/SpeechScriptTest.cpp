@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/engine/label/FontMetrics.h"
 #include "platform/host/desktop/speech/UserDictionary.h"
 
 namespace host {
@@ -10,8 +11,8 @@ namespace {
 // The original index of each word espeak-ng would report, found by the
 // position of the word in the synthesised text.
 int sourceOf(const SpeechScript& script, const std::string& word) {
-  const auto codePoints = decodeUtf8(script.text);
-  const auto needle = decodeUtf8(word);
+  const auto codePoints = stage::utf8ToUtf32(script.text);
+  const auto needle = stage::utf8ToUtf32(word);
   for (size_t i = 0; i + needle.size() <= codePoints.size(); ++i) {
     if (std::equal(needle.begin(), needle.end(), codePoints.begin() + static_cast<long>(i))) {
       return script.sourceIndexAt(static_cast<int>(i) + 1);

@@ -184,6 +184,21 @@ TEST_F(ActivityResultTest, ARunOutlivingItsListHasNoHistory) {
   kept->release();
 }
 
+TEST_F(ActivityResultTest, ARunDroppedByTheCapForgetsItsListWhenTheListGoes) {
+  ActivityResult* dropped = makeRun("L", 1, {done("a")});
+  dropped->retain();  // as a quiz run holds its record
+  {
+    VQProfilesActivities* list = VQProfilesActivities::create();
+    for (int i = 0; i < 500; ++i) list->addActivityResult(makeRun("L", 1000 + i, {}));
+    list->addActivityResult(dropped);
+    EXPECT_EQ(dropped->activities, list);
+    stage::AutoreleasePool::getInstance().clear();  // the list goes away
+  }
+  EXPECT_EQ(dropped->activities, nullptr);
+  EXPECT_TRUE(dropped->getHistory().empty());
+  dropped->release();
+}
+
 }  // namespace
 
 namespace {

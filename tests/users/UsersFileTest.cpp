@@ -69,6 +69,8 @@ TEST_F(UsersFileTest, LoadsWhatTheFileHolds) {
       {"ids 0, 3 and 12 give 13",
        R"(<P><User name="A" id="0"/><User name="B" id="12"/><User name="C" id="3"/></P>)",
        {{"A", "0"}, {"B", "12"}, {"C", "3"}}, "A", 13, false},
+      {"the highest id there is does not wrap round", R"(<P><User name="A" id="0"/><User name="B" id="2147483647"/></P>)",
+       {{"A", "0"}, {"B", "2147483647"}}, "A", 2147483647, false},
       {"entities are decoded", R"(<P><User name="Tom &amp; &quot;Jo&quot;" id="0" currentUser="true"/></P>)",
        {{"Tom & \"Jo\"", "0"}}, "Tom & \"Jo\"", 1, false},
       {"garbage is replaced by the template", "\x01\x02<ProfilesAndReports><User name=",
@@ -191,6 +193,8 @@ TEST_F(UserChangesTest, RefusedRenamesChangeNothing) {
     EXPECT_EQ(store_->getCurrentUser(), "Ben") << '"' << newName << '"';
   }
   store_->updateUserName("Nobody", "Zed");
+  store_->updateUserName("Ben", "Cleo");  // Ben would vanish from the file
+  EXPECT_EQ(store_->getUserId("Cleo"), "2");
   EXPECT_EQ(store_->getUsers(), (std::vector<std::string>{"Anna", "Ben", "Cleo"}));
   EXPECT_EQ(readUserFile("users.xml"), before);
 }

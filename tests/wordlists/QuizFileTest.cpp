@@ -227,6 +227,26 @@ TEST_F(QuizTest, AFileThatStaysBrokenIsNeverSavedOver) {
   EXPECT_EQ(read(path), afterRepair);
 }
 
+TEST_F(QuizTest, AFolderFileThatStaysBrokenIsNeverSavedOver) {
+  const std::string broken = "<?xml version=\"1.0\"?>\n<quizlist>\n<words name=\"Class\">\n"
+                             "<word name=\"sun\"\n</quizlist>\n";
+  const std::string folderPath = write("class.xml", broken);
+  QuizList* other = QuizXMLHelper::loadQuizList(folderPath, true);
+  ASSERT_TRUE(other->getLoadFailed());
+  const std::string afterRepair = read(folderPath);
+
+  QuizList* tree = QuizList::create();
+  tree->addQuizAsContainerAndNameAndFilepath(other, "class", folderPath);
+  tree->pushToWordLists(makeList("Pets", {"fish"}));
+  EXPECT_TRUE(QuizXMLHelper::saveUserQuizzesListAndFilePath(tree, pathOf("user.xml")));
+  EXPECT_EQ(read(folderPath), afterRepair);
+}
+
+TEST_F(QuizTest, RepairMakesNoFileWhereThereWasNone) {
+  EXPECT_FALSE(QuizXMLHelper::tryToFixXMLFile(pathOf("none.xml")));
+  EXPECT_FALSE(stage::FileUtils::getInstance()->isFileExist(pathOf("none.xml")));
+}
+
 TEST_F(QuizTest, AnEmptyFileHoldsNothingToProtect) {
   const std::string path = write("user.xml", "");
   QuizList* tree = QuizXMLHelper::loadQuizList(path, true);

@@ -159,9 +159,12 @@ TEST_F(QuizTest, UnreadableXmlGivesNoListAndChangesNothing) {
                     "</words></quizlist>"},
   };
   for (const Case& c : cases) {
+    logLines_.clear();
     const std::string path = write("in.xml", c.text);
     EXPECT_TRUE(QuizXMLHelper::importWordList(path).empty()) << c.name;
     EXPECT_EQ(read(path), c.text) << c.name;
+    EXPECT_TRUE(logged("WARNING- importWordList does not found 'words' or 'container' root node"))
+        << c.name;
   }
 }
 

@@ -1,6 +1,8 @@
 // The word lists shipped with the app.
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "QuizTestSupport.h"
 #include "Quiz/QuizWordList.h"
 #include "Quiz/QuizXMLHelper.h"
@@ -22,7 +24,13 @@ void expectShippedFile(const std::string& path, size_t atLeastLists, const std::
   for (const QuizContainer* folder : tree->getContainers()) collectLists(folder, lists);
   for (const QuizWordList* list : tree->getWordLists()) lists.push_back(list);
   EXPECT_GE(lists.size(), atLeastLists) << path;
+  // A run's results are found by the list's name, so no two lists share one.
+  std::set<std::string> names;
   for (const QuizWordList* list : lists) {
+    EXPECT_TRUE(names.insert(list->getName()).second) << list->getName();
+    const std::vector<std::string> words = list->getWords();
+    EXPECT_EQ(std::set<std::string>(words.begin(), words.end()).size(), words.size())
+        << list->getName();
     EXPECT_TRUE(QuizXMLHelper::validateTitleCharacters(list->getName())) << list->getName();
     EXPECT_EQ(list->wordCount(), 10u) << list->getName();
     EXPECT_EQ(list->getCompletedNoHint() + list->getCompletedWithHints(), 0) << list->getName();

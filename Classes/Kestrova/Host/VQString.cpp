@@ -1,5 +1,7 @@
 #include "Kestrova/Host/VQString.h"
 
+#include <utf8proc.h>
+
 #include <cstdint>
 
 #include "platform/host/registry/HostRegistry.h"
@@ -9,51 +11,19 @@ std::string VQString::toUpper(const std::string& text) {
   return answer ? host::asText(*answer, text) : text;
 }
 
-namespace {
-
-// Decodes one code point at `i`; false on malformed input.
-bool decodeUtf8(const std::string& s, size_t& i, uint32_t& cp) {
-  const auto byte = [&](size_t k) { return static_cast<uint8_t>(s[k]); };
-  const uint8_t lead = byte(i);
-  int extra = 0;
-  uint32_t min = 0;
-  if (lead < 0x80) {
-    cp = lead;
-  } else if ((lead & 0xE0) == 0xC0) {
-    cp = lead & 0x1F;
-    extra = 1;
-    min = 0x80;
-  } else if ((lead & 0xF0) == 0xE0) {
-    cp = lead & 0x0F;
-    extra = 2;
-    min = 0x800;
-  } else if ((lead & 0xF8) == 0xF0) {
-    cp = lead & 0x07;
-    extra = 3;
-    min = 0x10000;
-  } else {
-    return false;
-  }
-  if (i + static_cast<size_t>(extra) >= s.size() && extra > 0) return false;  // cut short
-  for (int k = 1; k <= extra; ++k) {
-    const uint8_t next = byte(i + static_cast<size_t>(k));
-    if ((next & 0xC0) != 0x80) return false;
-    cp = (cp << 6) | (next & 0x3F);
-  }
-  if (extra > 0 && cp < min) return false;                  // overlong form
-  if (cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return false;
-  i += static_cast<size_t>(extra) + 1;
-  return true;
-}
-
-}  // namespace
+// The code points are read and written by utf8proc, as for every other text
+// of the app; only the UTF-16 pairing is done here.
 
 std::wstring VQString::utf8ToUtf16(const std::string& text) {
   std::wstring out;
-  size_t i = 0;
-  while (i < text.size()) {
-    uint32_t cp = 0;
-    if (!decodeUtf8(text, i, cp)) return std::wstring();
+  const auto* bytes = reinterpret_cast<const utf8proc_uint8_t*>(text.data());
+  const auto total = static_cast<utf8proc_ssize_t>(text.size());
+  utf8proc_ssize_t pos = 0;
+  while (pos < total) {
+    utf8proc_int32_t cp = 0;
+    const utf8proc_ssize_t used = utf8proc_iterate(bytes + pos, total - pos, &cp);
+    if (used <= 0 || cp < 0) return std::wstring();
+    pos += used;
     if (cp >= 0x10000) {
       cp -= 0x10000;
       out.push_back(static_cast<wchar_t>(0xD800 + (cp >> 10)));
@@ -67,32 +37,21 @@ std::wstring VQString::utf8ToUtf16(const std::string& text) {
 
 std::string VQString::utf16ToUtf8(const std::wstring& text) {
   std::string out;
+  const auto unit = [&](size_t k) { return static_cast<uint32_t>(text[k]); };
   for (size_t i = 0; i < text.size(); ++i) {
-    uint32_t cp = static_cast<uint32_t>(text[i]) & 0xFFFF;
+    uint32_t cp = unit(i);
+    if (cp > 0xFFFF || (cp >= 0xDC00 && cp <= 0xDFFF)) return std::string();  // not a code unit
     if (cp >= 0xD800 && cp <= 0xDBFF) {
       if (i + 1 >= text.size()) return std::string();
-      const uint32_t low = static_cast<uint32_t>(text[i + 1]) & 0xFFFF;
+      const uint32_t low = unit(i + 1);
       if (low < 0xDC00 || low > 0xDFFF) return std::string();
       cp = 0x10000 + ((cp - 0xD800) << 10) + (low - 0xDC00);
       ++i;
-    } else if (cp >= 0xDC00 && cp <= 0xDFFF) {
-      return std::string();
     }
-    if (cp < 0x80) {
-      out.push_back(static_cast<char>(cp));
-    } else if (cp < 0x800) {
-      out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
-      out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-    } else if (cp < 0x10000) {
-      out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
-      out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-      out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-    } else {
-      out.push_back(static_cast<char>(0xF0 | (cp >> 18)));
-      out.push_back(static_cast<char>(0x80 | ((cp >> 12) & 0x3F)));
-      out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-      out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-    }
+    utf8proc_uint8_t encoded[4];
+    const utf8proc_ssize_t written =
+        utf8proc_encode_char(static_cast<utf8proc_int32_t>(cp), encoded);
+    out.append(reinterpret_cast<const char*>(encoded), static_cast<size_t>(written));
   }
   return out;
 }

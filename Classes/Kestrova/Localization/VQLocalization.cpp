@@ -16,8 +16,7 @@ void VQLocalization::loadLanguage(const std::string& language) {
 bool VQLocalization::loadFile(const std::string& relativePath) {
   const std::string fullPath = VQFileHelper::pathForFileAndInUserDir(relativePath, false);
   if (fullPath.empty() || !VQFileHelper::fileExistAtPath(fullPath)) {
-    stage::log("\n## VQERROR::VQLocalization::loadLanguage file does not exist at path %s",
-               relativePath.c_str());
+    stage::log("\n## VQERROR::VQLocalization::loadLanguage file does not exist at path");
     return true;
   }
   int errorCode = 0;

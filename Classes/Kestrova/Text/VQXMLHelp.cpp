@@ -2,6 +2,32 @@
 
 #include <tinyxml2.h>
 
+namespace {
+
+std::string escapeEntities(std::string_view text, bool apostrophe) {
+  std::string out;
+  out.reserve(text.size());
+  for (char c : text) {
+    switch (c) {
+      case '&': out += "&amp;"; break;
+      case '<': out += "&lt;"; break;
+      case '>': out += "&gt;"; break;
+      case '"': out += "&quot;"; break;
+      case '\'':
+        if (apostrophe) {
+          out += "&apos;";
+        } else {
+          out += c;
+        }
+        break;
+      default: out += c;
+    }
+  }
+  return out;
+}
+
+}  // namespace
+
 std::vector<tinyxml2::XMLElement*> VQXMLHelp::elementsForName(tinyxml2::XMLElement* element,
                                                               const std::string& name) {
   std::vector<tinyxml2::XMLElement*> children;
@@ -25,6 +51,10 @@ std::vector<const tinyxml2::XMLElement*> VQXMLHelp::elementsForName(
 bool VQXMLHelp::boolForString(const std::string& text) {
   return text == "1" || text == "true" || text == "True";
 }
+
+std::string VQXMLHelp::escape(std::string_view text) { return escapeEntities(text, true); }
+
+std::string VQXMLHelp::escapeForHTML(std::string_view text) { return escapeEntities(text, false); }
 
 void VQXMLHelp::logXmlElement(const tinyxml2::XMLElement* element) {
   if (element == nullptr) return;

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "Kestrova/Text/VQXMLHelp.h"
 #include "Kestrova/Users/VQProfilesReports.h"
-#include "Kestrova/Users/VQProfilesXMLHelper.h"
 #include "Reports/ActivityResult.h"
 
 namespace {
@@ -20,12 +20,16 @@ VQProfilesActivities::~VQProfilesActivities() {
   for (ActivityResult* run : results_) {
     if (run->activities == this) run->activities = nullptr;
   }
+  for (ActivityResult* run : droppedRuns_) {
+    if (run->activities == this) run->activities = nullptr;
+  }
 }
 
 bool VQProfilesActivities::init() { return true; }
 
 void VQProfilesActivities::addActivityResult(ActivityResult* run) {
   if (!run) return;
+  if (run->activities) run->activities->forgetRun(run);
   run->activities = this;
   // The list is kept sorted, so the run goes after every run at least as new:
   // the same order a full sort gives, and runs of equal date keep the order
@@ -45,7 +49,20 @@ void VQProfilesActivities::sortByDate() {
 }
 
 void VQProfilesActivities::removeOldActivitiesIfNeeded() {
-  while (results_.size() > kMaxResults) results_.popBack();
+  while (results_.size() > kMaxResults) {
+    ActivityResult* oldest = results_.back();
+    // A run kept elsewhere still names this list: remember it, so that its
+    // owner pointer is cleared when the list goes first.
+    if (oldest->activities == this && oldest->getReferenceCount() > 1) {
+      droppedRuns_.push_back(oldest);
+    }
+    results_.popBack();
+  }
+}
+
+void VQProfilesActivities::forgetRun(ActivityResult* run) {
+  droppedRuns_.erase(std::remove(droppedRuns_.begin(), droppedRuns_.end(), run),
+                     droppedRuns_.end());
 }
 
 stage::Vector<ActivityResult*> VQProfilesActivities::getResults() const { return results_; }
@@ -67,9 +84,9 @@ std::string VQProfilesActivities::getUserName() const {
 
 std::string VQProfilesActivities::toXML(const std::string& indent) const {
   std::string text = indent + "<ProfileActivities name=\"" +
-                     VQProfilesXMLHelper::escapeAttribute(name_) + "\" userId=\"" +
-                     VQProfilesXMLHelper::escapeAttribute(userId_) + "\" userName=\"" +
-                     VQProfilesXMLHelper::escapeAttribute(getUserName()) + "\">\n";
+                     VQXMLHelp::escape(name_) + "\" userId=\"" +
+                     VQXMLHelp::escape(userId_) + "\" userName=\"" +
+                     VQXMLHelp::escape(getUserName()) + "\">\n";
   const std::string childIndent = "\t" + indent;
   for (const ActivityResult* run : results_) {
     text += run->toXML(childIndent);

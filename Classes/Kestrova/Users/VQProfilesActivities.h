@@ -5,11 +5,13 @@
 //
 // Each run added points back to this list (ActivityResult::activities), which
 // the run uses to find the history of its words. A list that goes away clears
-// that pointer in the runs that still name it, so a run kept elsewhere never
+// that pointer in the runs that still name it (those it holds and those the
+// cap dropped while someone else kept them), so a run kept elsewhere never
 // points at a freed list.
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/engine/base/Ref.h"
 #include "platform/engine/base/Vector.h"
@@ -51,6 +53,10 @@ class VQProfilesActivities : public stage::Ref {
   // its runs one tab deeper, followed by two line feeds.
   std::string toXML(const std::string& indent) const;
 
+  // Called by a run that goes away or moves to another list: the list no
+  // longer needs to clear its owner pointer.
+  void forgetRun(ActivityResult* run);
+
   void setProfilesAndReports(VQProfilesReports* store) { profilesAndReports_ = store; }
   VQProfilesReports* getProfilesAndReports() const { return profilesAndReports_; }
 
@@ -66,5 +72,7 @@ class VQProfilesActivities : public stage::Ref {
   std::string userId_;
   std::string name_;
   stage::Vector<ActivityResult*> results_;
+  // Runs the cap dropped that still name this list as owner; not retained.
+  std::vector<ActivityResult*> droppedRuns_;
   VQProfilesReports* profilesAndReports_ = nullptr;  // not retained
 };

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cctype>
+#include <climits>
 
 #include "Kestrova/Files/VQFileHelper.h"
 #include "Kestrova/Text/FromString.h"
 #include "Kestrova/Text/VQHelp.h"
+#include "Kestrova/Text/VQXMLHelp.h"
 #include "Kestrova/Users/VQProfilesHelper.h"
 #include "Reports/ActivityResult.h"
 #include "platform/engine/base/Log.h"
@@ -90,6 +92,11 @@ int VQProfilesReports::findNextUserId() const {
   for (const std::string& file : stage::FileUtils::getInstance()->listFiles(folder)) {
     highest = std::max(highest, userIdOfFile(file));
   }
+  if (highest == INT_MAX) {
+    // Only a hand-made file holds such an id; there is no id after it.
+    stage::log("\n## VQERROR::VQProfilesReports::loadUsers no user id left after %i", highest);
+    return INT_MAX;
+  }
   return highest + 1;
 }
 
@@ -128,7 +135,8 @@ std::string VQProfilesReports::getCurrentUserStringId() const {
 }
 
 int VQProfilesReports::addUserAndIsCurrentUser(const std::string& name, bool makeCurrent) {
-  const int newId = nextUserId++;
+  const int newId = nextUserId;
+  if (nextUserId < INT_MAX) ++nextUserId;
   users.emplace(name, std::to_string(newId));
   int previousId = getCurrentUserId();
   if (makeCurrent) {
@@ -157,6 +165,12 @@ void VQProfilesReports::updateUserName(const std::string& oldName, const std::st
     return;
   }
   if (trimmed == oldName) return;
+  if (users.count(newName)) {
+    // Taking another user's name would drop this user from the file.
+    stage::log("VQERROR: ProfilesReports ERROR updateUserName-> %s is already a user's name",
+               newName.c_str());
+    return;
+  }
   const std::string id = found->second;
   users.erase(found);
   users.emplace(newName, id);
@@ -214,8 +228,8 @@ void VQProfilesReports::userSelectionUpdated() {
 std::string VQProfilesReports::usersToXML() const {
   std::string text = kFileHeader;
   for (const auto& [name, id] : users) {
-    text += "\t<User name=\"" + VQProfilesXMLHelper::escapeAttribute(name) + "\" id=\"" +
-            VQProfilesXMLHelper::escapeAttribute(id) + "\"";
+    text += "\t<User name=\"" + VQXMLHelp::escape(name) + "\" id=\"" +
+            VQXMLHelp::escape(id) + "\"";
     text += name == currentUserName ? " currentUser=\"true\"/>\n" : "/>\n";
   }
   text += kFileFooter;

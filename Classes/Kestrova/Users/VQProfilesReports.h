@@ -21,7 +21,7 @@
 //   auto* store = VQProfilesReports::create(model);
 //   store->loadUsers();
 //   store->loadActivitiesForCurrentUser();
-//   store->getActivities("Spelling Quiz")->addActivityResult(run);
+//   if (auto* quiz = store->getActivities("Spelling Quiz")) quiz->addActivityResult(run);
 //   store->saveCurrentUserActivitiesToDisk();
 #pragma once
 
@@ -74,8 +74,9 @@ class VQProfilesReports : public stage::Ref {
   // Returns the new id (spent even when the name already existed).
   int addUserAndIsCurrentUser(const std::string& name, bool makeCurrent);
   // Gives the user a new name under the same id (so its files stay) and
-  // saves. Unknown old names and names that are empty or blanks are refused
-  // (logged); a new name equal to the old one after trimming changes nothing.
+  // saves. Unknown old names, names that are empty or blanks and names that
+  // another user has are refused (logged); a new name equal to the old one
+  // after trimming changes nothing.
   void updateUserName(const std::string& oldName, const std::string& newName);
   // Removes the user and its reports file and saves users.xml; when it was
   // current, the root user becomes current and the delegate is told.

@@ -21,6 +21,21 @@ bool isTrueMarker(const char* value) {
   return text == "true" || FromString<int>(text) != 0;
 }
 
+// Parses the users file into `document` (a missing file, logged with
+// `missingLine` and the path, parses as an empty text); true when it gives a
+// root element.
+bool parseUsersFile(const std::string& path, const char* missingLine,
+                    tinyxml2::XMLDocument& document) {
+  std::string text;
+  if (VQFileHelper::fileExistAtPath(path)) {
+    text = VQFileHelper::readStringFile(path);
+  } else {
+    stage::log("%s%s", missingLine, path.c_str());
+  }
+  return document.Parse(text.data(), text.size()) == tinyxml2::XML_SUCCESS &&
+         document.RootElement() != nullptr;
+}
+
 }  // namespace
 
 bool VQProfilesXMLHelper::parsesToDocument(const std::string& text) {
@@ -31,15 +46,9 @@ bool VQProfilesXMLHelper::parsesToDocument(const std::string& text) {
 
 std::map<std::string, std::string> VQProfilesXMLHelper::loadUsers(const std::string& path) {
   std::map<std::string, std::string> users;
-  std::string text;
-  if (VQFileHelper::fileExistAtPath(path)) {
-    text = VQFileHelper::readStringFile(path);
-  } else {
-    stage::log("  > VQProfilesXMLHelper::loadUsers > file does not exist: %s", path.c_str());
-  }
   tinyxml2::XMLDocument document;
-  if (document.Parse(text.data(), text.size()) != tinyxml2::XML_SUCCESS ||
-      !document.RootElement()) {
+  if (!parseUsersFile(path, "  > VQProfilesXMLHelper::loadUsers > file does not exist: ",
+                      document)) {
     stage::log(
         "  > VQProfilesXMLHelper: loadUsers xml parser returned nil, returning empty users list");
     return users;
@@ -65,15 +74,9 @@ std::map<std::string, std::string> VQProfilesXMLHelper::loadUsers(const std::str
 }
 
 std::string VQProfilesXMLHelper::getCurrentUser(const std::string& path) {
-  std::string text;
-  if (VQFileHelper::fileExistAtPath(path)) {
-    text = VQFileHelper::readStringFile(path);
-  } else {
-    stage::log("  VQProfilesXMLHelper::getCurrentUser > file does not exist: %s", path.c_str());
-  }
   tinyxml2::XMLDocument document;
-  if (document.Parse(text.data(), text.size()) != tinyxml2::XML_SUCCESS ||
-      !document.RootElement()) {
+  if (!parseUsersFile(path, "  VQProfilesXMLHelper::getCurrentUser > file does not exist: ",
+                      document)) {
     createBackup(path);
     return "";
   }
@@ -127,20 +130,4 @@ VQProfilesActivities* VQProfilesXMLHelper::processProfileActivities(tinyxml2::XM
     list->addActivityResult(ProfilesXMLHelper::processActivityResult(runElement));
   }
   return list;
-}
-
-std::string VQProfilesXMLHelper::escapeAttribute(std::string_view text) {
-  std::string out;
-  out.reserve(text.size());
-  for (char c : text) {
-    switch (c) {
-      case '&': out += "&amp;"; break;
-      case '<': out += "&lt;"; break;
-      case '>': out += "&gt;"; break;
-      case '"': out += "&quot;"; break;
-      case '\'': out += "&apos;"; break;
-      default: out += c;
-    }
-  }
-  return out;
 }

@@ -1,5 +1,5 @@
-// VQProfilesXMLHelper reads the users file and the reports files, and holds
-// the escaping both files use for attribute values.
+// VQProfilesXMLHelper reads the users file and the reports files. Their
+// writers escape attribute values with VQXMLHelp::escape.
 //
 // Readers take the document's root element whatever its name. A file that
 // does not parse into a document with a root element reads as empty; nothing
@@ -9,7 +9,6 @@
 
 #include <map>
 #include <string>
-#include <string_view>
 
 #include "platform/engine/base/Vector.h"
 
@@ -49,7 +48,4 @@ class VQProfilesXMLHelper {
 
   // True when the text parses into a document with a root element.
   static bool parsesToDocument(const std::string& text);
-
-  // The text with & < > " ' replaced by the predefined XML entities.
-  static std::string escapeAttribute(std::string_view text);
 };

@@ -1,6 +1,6 @@
 #include "Kestrova/Users/VQResult.h"
 
-#include "Kestrova/Users/VQProfilesXMLHelper.h"
+#include "Kestrova/Text/VQXMLHelp.h"
 
 VQResult* VQResult::create() {
   auto* record = new VQResult();
@@ -13,7 +13,7 @@ VQResult::~VQResult() = default;
 bool VQResult::init() { return true; }
 
 std::string VQResult::toXML(const std::string& indent) const {
-  return indent + "<aResult name=\"" + VQProfilesXMLHelper::escapeAttribute(name) +
-         "\" result=\"" + VQProfilesXMLHelper::escapeAttribute(result) + "\" details=\"" +
-         VQProfilesXMLHelper::escapeAttribute(details) + "\"/>";
+  return indent + "<aResult name=\"" + VQXMLHelp::escape(name) +
+         "\" result=\"" + VQXMLHelp::escape(result) + "\" details=\"" +
+         VQXMLHelp::escape(details) + "\"/>";
 }

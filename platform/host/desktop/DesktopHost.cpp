@@ -20,13 +20,9 @@ namespace fs = std::filesystem;
 namespace host {
 namespace {
 
-const HostValue& argument(const HostArgs& args, size_t index) {
-  static const HostValue none;
-  return index < args.size() ? args[index] : none;
-}
-std::string text(const HostArgs& args, size_t index) { return asText(argument(args, index)); }
+std::string text(const HostArgs& args, size_t index) { return asText(argumentAt(args, index)); }
 int integer(const HostArgs& args, size_t index) {
-  return static_cast<int>(asInteger(argument(args, index), -1));
+  return static_cast<int>(asInteger(argumentAt(args, index), -1));
 }
 
 // Spell-check requests in flight: one check per word, one answer per request.
@@ -188,13 +184,11 @@ void installDesktopHost(const DesktopHostConfig& config, HostRegistry& registry)
 }
 
 void announceActivityStart(HostRegistry& registry) {
-  registry.setActivity(kDesktopActivity);
-  callNative(&Natives::cppAndroidActivityStart, kDesktopActivity);
+  announceActivity(registry, kDesktopActivity, false);
 }
 
 void announceActivityResume(HostRegistry& registry) {
-  registry.setActivity(kDesktopActivity);
-  callNative(&Natives::cppAndroidActivityResume, kDesktopActivity);
+  announceActivity(registry, kDesktopActivity, true);
 }
 
 void announceActivityStop() { callNative(&Natives::cppAndroidActivityStop); }

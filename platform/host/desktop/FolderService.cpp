@@ -103,11 +103,14 @@ bool FolderService::isDeletable(const std::string& path) const {
   return false;
 }
 
+bool FolderService::mayRemove(const std::string& path, const char* what) const {
+  if (isDeletable(path)) return true;
+  stage::log("FolderService: refused to %s %s", what, path.c_str());
+  return false;
+}
+
 bool FolderService::clearDirectory(const std::string& path) const {
-  if (!isDeletable(path)) {
-    stage::log("FolderService: refused to clear %s", path.c_str());
-    return false;
-  }
+  if (!mayRemove(path, "clear")) return false;
   std::error_code error;
   if (!fs::is_directory(path, error)) return false;
   for (const auto& entry : fs::directory_iterator(path, error)) {
@@ -118,20 +121,14 @@ bool FolderService::clearDirectory(const std::string& path) const {
 }
 
 bool FolderService::forceDeleteFullDirectory(const std::string& path) const {
-  if (!isDeletable(path)) {
-    stage::log("FolderService: refused to delete %s", path.c_str());
-    return false;
-  }
+  if (!mayRemove(path, "delete")) return false;
   std::error_code error;
   fs::remove_all(path, error);
   return !fs::exists(fs::symlink_status(path, error));
 }
 
 bool FolderService::deleteFile(const std::string& path) const {
-  if (!isDeletable(path)) {
-    stage::log("FolderService: refused to delete %s", path.c_str());
-    return false;
-  }
+  if (!mayRemove(path, "delete")) return false;
   std::error_code error;
   return fs::remove(path, error);
 }

@@ -41,6 +41,9 @@ class FolderService {
   static int64_t megabytesFree(const std::string& path);
 
  private:
+  // isDeletable, logging the refusal ("refused to <what> <path>").
+  bool mayRemove(const std::string& path, const char* what) const;
+
   std::vector<std::string> roots_;
 };
 

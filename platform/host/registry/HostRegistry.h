@@ -1,6 +1,6 @@
 // HostRegistry stands in for the engine's host-call facility: static host
 // methods are looked up by class name, method name and signature (the host's
-// own notation, e.g. "(Landroid/app/Activity;Ljava/lang/String;)Z") and called
+// own notation, e.g. "(Landroid/content/Context;Ljava/lang/String;)Z") and called
 // with typed arguments.
 //
 // The names and signatures of every method are in HostMethods.h; the natives

@@ -27,6 +27,11 @@ bool asBoolean(const HostValue& value, bool fallback) {
   return fallback;
 }
 
+const HostValue& argumentAt(const HostArgs& args, size_t index) {
+  static const HostValue nothing;
+  return index < args.size() ? args[index] : nothing;
+}
+
 std::string describe(const HostValue& value) {
   struct Visitor {
     std::string operator()(std::monostate) const { return "null"; }

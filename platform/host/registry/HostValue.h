@@ -26,6 +26,10 @@ int64_t asInteger(const HostValue& value, int64_t fallback = 0);
 double asReal(const HostValue& value, double fallback = 0.0);
 bool asBoolean(const HostValue& value, bool fallback = false);
 
+// The argument at index, or nothing when the call passed fewer; a host reads
+// its arguments through it so a short call gets the readers' fallbacks.
+const HostValue& argumentAt(const HostArgs& args, size_t index);
+
 // For logs and recorded calls in tests: "text", 12, 1.5, true, <activity 1>, null.
 std::string describe(const HostValue& value);
 

@@ -9,4 +9,13 @@ Natives& natives() {
 
 void installNatives(Natives table) { natives() = std::move(table); }
 
+void announceActivity(HostRegistry& registry, Activity activity, bool resumed) {
+  registry.setActivity(activity);
+  if (resumed) {
+    callNative(&Natives::cppAndroidActivityResume, activity);
+  } else {
+    callNative(&Natives::cppAndroidActivityStart, activity);
+  }
+}
+
 }  // namespace host

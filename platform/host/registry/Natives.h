@@ -70,6 +70,10 @@ auto callNative(std::function<Fn> Natives::*member, Args&&... args) {
   return native(std::forward<Args>(args)...);
 }
 
+// The host's activity started (or, with resumed, came back): the registry
+// holds it, then the start (or resume) native announces it to the core.
+void announceActivity(HostRegistry& registry, Activity activity, bool resumed);
+
 // Queues a native for the start of the next frame; the table is read when
 // the call is delivered, so arguments are copied now. Safe from any thread.
 template <typename Fn, typename... Args>

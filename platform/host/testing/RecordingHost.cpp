@@ -70,17 +70,13 @@ std::vector<RecordedCall> RecordingHost::callsTo(const std::string& className,
 }
 
 Activity RecordingHost::startActivity(int64_t id) {
-  Activity activity{id};
-  registry_.setActivity(activity);
-  callNative(&Natives::cppAndroidActivityStart, activity);
-  return activity;
+  announceActivity(registry_, Activity{id}, false);
+  return Activity{id};
 }
 
 Activity RecordingHost::resumeActivity(int64_t id) {
-  Activity activity{id};
-  registry_.setActivity(activity);
-  callNative(&Natives::cppAndroidActivityResume, activity);
-  return activity;
+  announceActivity(registry_, Activity{id}, true);
+  return Activity{id};
 }
 
 void RecordingHost::stopActivity() { callNative(&Natives::cppAndroidActivityStop); }

@@ -5,7 +5,7 @@ namespace host {
 namespace {
 using namespace methods;
 
-std::string text(const HostArgs& args, size_t index) { return asText(hostArgument(args, index)); }
+std::string text(const HostArgs& args, size_t index) { return hostText(args, index); }
 float real(const HostArgs& args, size_t index) {
   return static_cast<float>(asReal(hostArgument(args, index), 1.0));
 }
@@ -21,6 +21,8 @@ const HostValue& hostArgument(const HostArgs& args, size_t index) {
   static const HostValue nothing;
   return index < args.size() ? args[index] : nothing;
 }
+
+std::string hostText(const HostArgs& args, size_t index) { return asText(hostArgument(args, index)); }
 
 void registerAudioMethods(HostRegistry& registry, DesktopAudio& audio) {
   DesktopAudio* a = &audio;
@@ -50,11 +52,13 @@ void registerAudioMethods(HostRegistry& registry, DesktopAudio& audio) {
   registry.registerMethod(kStopAllSounds, [a](const HostArgs&) { return HostValue(a->stopAllSounds()); });
 }
 
-void unregisterAudioMethods(HostRegistry& registry) {
-  for (const HostMethodId& id : kAudioMethods) {
+void unregisterMethods(HostRegistry& registry, std::span<const HostMethodId> ids) {
+  for (const HostMethodId& id : ids) {
     registry.unregisterMethod(std::string(id.className), std::string(id.methodName),
                               std::string(id.signature));
   }
 }
+
+void unregisterAudioMethods(HostRegistry& registry) { unregisterMethods(registry, kAudioMethods); }
 
 }  // namespace host

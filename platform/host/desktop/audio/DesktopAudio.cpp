@@ -1,5 +1,7 @@
 #include "platform/host/desktop/audio/DesktopAudio.h"
 
+#include <filesystem>
+
 #include "platform/engine/base/Log.h"
 #include "platform/engine/platform/FileUtils.h"
 #include "platform/host/desktop/audio/AudioCodec.h"
@@ -26,17 +28,32 @@ std::string DesktopAudio::resolvePath(const std::string& path) {
   return stage::FileUtils::getInstance()->fullPathForFilename(path);
 }
 
+namespace {
+// What tells a rewritten file from the one decoded before: a recording
+// moved over the old one keeps its path.
+std::string fileStamp(const std::string& path) {
+  std::error_code error;
+  const auto size = std::filesystem::file_size(path, error);
+  if (error) return "";
+  const auto time = std::filesystem::last_write_time(path, error);
+  if (error) return "";
+  return std::to_string(size) + ":" + std::to_string(time.time_since_epoch().count());
+}
+}  // namespace
+
 AudioClipPtr DesktopAudio::clipFor(const std::string& fullPath) {
   if (fullPath.empty()) return nullptr;
+  const std::string stamp = fileStamp(fullPath);
   auto it = clips_.find(fullPath);
-  if (it != clips_.end()) return it->second;
+  if (it != clips_.end() && !stamp.empty() && it->second.stamp == stamp) return it->second.clip;
   AudioClipPtr clip = decodeAudioFile(fullPath);
   if (!clip) {
     stage::log("audio: cannot play %s", fullPath.c_str());
+    clips_.erase(fullPath);
     return nullptr;
   }
   if (clips_.size() >= kMaxCachedClips) clips_.clear();
-  clips_[fullPath] = clip;
+  clips_[fullPath] = CachedClip{clip, stamp};
   return clip;
 }
 

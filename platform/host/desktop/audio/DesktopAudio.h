@@ -68,11 +68,17 @@ class DesktopAudio {
   static std::string resolvePath(const std::string& path);
 
  private:
+  // The decoded file, decoded again when the file changed since.
   AudioClipPtr clipFor(const std::string& fullPath);
+
+  struct CachedClip {
+    AudioClipPtr clip;
+    std::string stamp;  // the file's size and time when it was decoded
+  };
 
   Options options_;
   AudioCapture capture_;
-  std::map<std::string, AudioClipPtr> clips_;  // decoded files by full path
+  std::map<std::string, CachedClip> clips_;  // decoded files by full path
   std::map<std::string, AudioClipPtr> pool_;   // pooled sounds by key
   AudioMixer::VoiceId music_ = 0;
   AudioMixer::VoiceId single_ = 0;

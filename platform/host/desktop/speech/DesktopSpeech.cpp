@@ -106,8 +106,8 @@ bool DesktopSpeech::setSpeakerName(const std::string& name) {
 }
 
 std::string DesktopSpeech::getState() const {
-  std::lock_guard<std::mutex> lock(mutex_);
-  return playing_ != 0 ? "speaking" : "idle";
+  std::lock_guard<std::mutex> lock(playing_->mutex);
+  return playing_->id != 0 ? "speaking" : "idle";
 }
 
 bool DesktopSpeech::updateAndroidExceptionsFiles(const std::string& path,
@@ -171,17 +171,17 @@ bool DesktopSpeech::startSpeakingText(const std::string& text) {
   // The id is known only after play(); the end call clears it when it is
   // still this utterance's.
   auto id = std::make_shared<AudioMixer::VoiceId>(0);
-  utterance.onEnd = [this, id, report = options_.onFinished](bool stopped) {
+  utterance.onEnd = [playing = playing_, id, report = options_.onFinished](bool stopped) {
     {
-      std::lock_guard<std::mutex> lock(mutex_);
-      if (playing_ == *id) playing_ = 0;
+      std::lock_guard<std::mutex> lock(playing->mutex);
+      if (playing->id == *id) playing->id = 0;
     }
     if (report) report(stopped ? 0 : 1);
   };
   {
-    std::lock_guard<std::mutex> lock(mutex_);
+    std::lock_guard<std::mutex> lock(playing_->mutex);
     *id = options_.output->mixer().play(std::move(utterance));
-    playing_ = *id;
+    playing_->id = *id;
   }
   return spoken;
 }
@@ -189,8 +189,8 @@ bool DesktopSpeech::startSpeakingText(const std::string& text) {
 bool DesktopSpeech::stopSpeaking() {
   AudioMixer::VoiceId id = 0;
   {
-    std::lock_guard<std::mutex> lock(mutex_);
-    id = playing_;
+    std::lock_guard<std::mutex> lock(playing_->mutex);
+    id = playing_->id;
   }
   if (id == 0) return false;
   options_.output->mixer().stop(id);

@@ -11,6 +11,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <string>
 
@@ -68,12 +69,18 @@ class DesktopSpeech {
   static int pitchFor(double shaping);
 
  private:
+  // The utterance being played, shared with its end call, which the audio
+  // thread may run after this object is gone.
+  struct Playing {
+    std::mutex mutex;
+    AudioMixer::VoiceId id = 0;
+  };
+
   Options options_;
   UserDictionary dictionary_;
   std::string voice_;
   int wordsPerMinute_ = 175;
-  mutable std::mutex mutex_;
-  AudioMixer::VoiceId playing_ = 0;
+  std::shared_ptr<Playing> playing_ = std::make_shared<Playing>();
 };
 
 }  // namespace host

@@ -7,7 +7,7 @@ namespace host {
 namespace {
 using namespace methods;
 
-std::string text(const HostArgs& args, size_t index) { return asText(hostArgument(args, index)); }
+std::string text(const HostArgs& args, size_t index) { return hostText(args, index); }
 
 constexpr HostMethodId kSpeechMethods[] = {
     kStartVoiceCopy, kCreateTTSPlayer, kReloadVoices, kUpdateAndroidExceptionsFiles,
@@ -40,11 +40,6 @@ void registerSpeechMethods(HostRegistry& registry, DesktopSpeech& speech) {
   registry.registerMethod(kStopSpeaking, [s](const HostArgs&) { return HostValue(s->stopSpeaking()); });
 }
 
-void unregisterSpeechMethods(HostRegistry& registry) {
-  for (const HostMethodId& id : kSpeechMethods) {
-    registry.unregisterMethod(std::string(id.className), std::string(id.methodName),
-                              std::string(id.signature));
-  }
-}
+void unregisterSpeechMethods(HostRegistry& registry) { unregisterMethods(registry, kSpeechMethods); }
 
 }  // namespace host

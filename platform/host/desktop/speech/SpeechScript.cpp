@@ -4,36 +4,10 @@
 
 #include <cstdlib>
 
+#include "platform/engine/label/FontMetrics.h"
 #include "platform/host/desktop/speech/UserDictionary.h"
 
 namespace host {
-
-std::vector<char32_t> decodeUtf8(const std::string& text) {
-  std::vector<char32_t> codePoints;
-  const auto* bytes = reinterpret_cast<const utf8proc_uint8_t*>(text.data());
-  const auto length = static_cast<utf8proc_ssize_t>(text.size());
-  utf8proc_ssize_t offset = 0;
-  while (offset < length) {
-    utf8proc_int32_t codePoint = 0;
-    const utf8proc_ssize_t read = utf8proc_iterate(bytes + offset, length - offset, &codePoint);
-    if (read <= 0) {
-      codePoints.push_back(static_cast<unsigned char>(text[static_cast<size_t>(offset)]));
-      ++offset;
-    } else {
-      codePoints.push_back(static_cast<char32_t>(codePoint));
-      offset += read;
-    }
-  }
-  return codePoints;
-}
-
-std::string encodeUtf8(char32_t codePoint) {
-  utf8proc_uint8_t encoded[4];
-  const utf8proc_ssize_t written =
-      utf8proc_encode_char(static_cast<utf8proc_int32_t>(codePoint), encoded);
-  if (written <= 0) return "?";
-  return std::string(reinterpret_cast<const char*>(encoded), static_cast<size_t>(written));
-}
 
 int SpeechScript::sourceIndexAt(int position) const {
   if (position < 1 || static_cast<size_t>(position) > sourceIndex.size()) return -1;
@@ -41,6 +15,8 @@ int SpeechScript::sourceIndexAt(int position) const {
 }
 
 namespace {
+
+std::string encodeUtf8(char32_t codePoint) { return stage::utf32ToUtf8(std::u32string(1, codePoint)); }
 
 bool isWordCharacter(char32_t c) {
   if (c == U'\'' || c == U'\u2019') return true;
@@ -61,7 +37,7 @@ bool isWordCharacter(char32_t c) {
 
 // A tag that starts at `start` ("\NAME=value\"); fills name, value and the
 // index just after the closing backslash.
-bool readTag(const std::vector<char32_t>& in, size_t start, std::string& name, std::string& value,
+bool readTag(const std::u32string& in, size_t start, std::string& name, std::string& value,
              size_t& end) {
   if (in[start] != U'\\') return false;
   size_t i = start + 1;
@@ -88,7 +64,7 @@ class ScriptWriter {
 
   // Appends text that stands for the original character at `source`.
   void append(const std::string& utf8, int source, bool escape) {
-    for (char32_t c : decodeUtf8(utf8)) {
+    for (char32_t c : stage::utf8ToUtf32(utf8)) {
       if (escape && (c == U'&' || c == U'<' || c == U'>')) {
         const char* entity = c == U'&' ? "&amp;" : (c == U'<' ? "&lt;" : "&gt;");
         for (const char* p = entity; *p != '\0'; ++p) push(static_cast<char32_t>(*p), source);
@@ -108,7 +84,7 @@ class ScriptWriter {
 
 // A run of plain text between tags, with the original index of its start.
 struct Run {
-  std::vector<char32_t> characters;
+  std::u32string characters;
   int start = 0;
   bool spelled = false;
   bool phonemes = false;
@@ -119,7 +95,7 @@ struct Run {
 
 SpeechScript buildSpeechScript(const std::string& original, const UserDictionary* dictionary) {
   SpeechScript script;
-  const std::vector<char32_t> in = decodeUtf8(original);
+  const std::u32string in = stage::utf8ToUtf32(original);
 
   // 1. Cut the text into runs, reading the tags.
   std::vector<Run> runs;

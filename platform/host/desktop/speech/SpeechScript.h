@@ -41,8 +41,4 @@ struct SpeechScript {
 
 SpeechScript buildSpeechScript(const std::string& original, const UserDictionary* dictionary);
 
-// The code points of a UTF-8 text (invalid bytes kept as themselves).
-std::vector<char32_t> decodeUtf8(const std::string& text);
-std::string encodeUtf8(char32_t codePoint);
-
 }  // namespace host

@@ -6,27 +6,16 @@
 #include <sstream>
 #include <vector>
 
+#include "platform/engine/label/FontMetrics.h"
+
 namespace host {
 
 std::string lowerCaseUtf8(const std::string& text) {
-  std::string out;
-  const auto* bytes = reinterpret_cast<const utf8proc_uint8_t*>(text.data());
-  utf8proc_ssize_t offset = 0;
-  const auto length = static_cast<utf8proc_ssize_t>(text.size());
-  while (offset < length) {
-    utf8proc_int32_t codePoint = 0;
-    const utf8proc_ssize_t read = utf8proc_iterate(bytes + offset, length - offset, &codePoint);
-    if (read <= 0) {
-      out += text[static_cast<size_t>(offset)];
-      ++offset;
-      continue;
-    }
-    utf8proc_uint8_t encoded[4];
-    const utf8proc_ssize_t written = utf8proc_encode_char(utf8proc_tolower(codePoint), encoded);
-    out.append(reinterpret_cast<const char*>(encoded), static_cast<size_t>(written));
-    offset += read;
+  std::u32string codePoints = stage::utf8ToUtf32(text);
+  for (char32_t& c : codePoints) {
+    c = static_cast<char32_t>(utf8proc_tolower(static_cast<utf8proc_int32_t>(c)));
   }
-  return out;
+  return stage::utf32ToUtf8(codePoints);
 }
 
 bool UserDictionary::load(const std::string& path) {

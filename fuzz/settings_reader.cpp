@@ -18,7 +18,7 @@ namespace {
 
 const std::string& resourceRoot() {
   static const std::string root = [] {
-    const std::string dir = stage::harness::makeTempDirectory("fuzz-specifier-reader");
+    const std::string dir = stage::harness::makeTempDirectory("fuzz-settings-reader");
     stage::FileUtils::getInstance()->createDirectory(dir + "settings");
     stage::FileUtils::getInstance()->setResourceRoot(dir);
     stage::FileUtils::getInstance()->setWritablePath(dir);
