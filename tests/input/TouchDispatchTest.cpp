@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/2d/ClippingRectangleNode.h"
 #include "platform/engine/2d/Layer.h"
 #include "platform/engine/2d/Scene.h"
 #include "platform/engine/base/Director.h"
@@ -116,6 +117,24 @@ TEST_F(TouchDispatchTest, ClippingAncestorBlocksHitsOutsideIt) {
   EXPECT_TRUE(events.empty());
   input.tap({90, 50});
   EXPECT_EQ(events.size(), 2u);
+
+  // A clipping node that is not a widget clips hits the same way.
+  auto* clipper = ClippingRectangleNode::create(Rect(0, 0, 100, 100));
+  clipper->setPosition(0, 200);
+  scene->addChild(clipper);
+  std::vector<Widget::TouchEventType> clipped;
+  clipper->addChild(button({100, 50}, &clipped));
+  input.tap({130, 250});
+  EXPECT_TRUE(clipped.empty());
+  input.tap({90, 250});
+  EXPECT_EQ(clipped.size(), 2u);
+
+  // Sliding onto the clipped-off half lets go of the press.
+  events.clear();
+  input.touchBegin(1, {90, 50});
+  input.touchMove(1, {130, 50});
+  input.touchEnd(1, {130, 50});
+  EXPECT_EQ(events.back(), Widget::TouchEventType::CANCELED);
 }
 
 TEST_F(TouchDispatchTest, EndedOnlyWhenReleasedInsideHighlightedWhileInside) {

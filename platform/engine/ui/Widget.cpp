@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/engine/2d/ClippingRectangleNode.h"
 #include "platform/engine/base/Director.h"
 #include "platform/engine/events/EventDispatcher.h"
 #include "platform/engine/events/Touch.h"
@@ -101,6 +102,11 @@ bool Widget::isClippingParentContainsPoint(const Vec2& worldPoint) const {
   for (const Node* p = parent_; p; p = p->getParent()) {
     const auto* layout = dynamic_cast<const Layout*>(p);
     if (layout && layout->isClippingEnabled() && !layout->hitTest(worldPoint)) return false;
+    const auto* clipper = dynamic_cast<const ClippingRectangleNode*>(p);
+    if (clipper && clipper->isClippingEnabled() &&
+        !clipper->getClippingRegion().containsPoint(clipper->convertToNodeSpace(worldPoint))) {
+      return false;
+    }
   }
   return true;
 }
@@ -131,7 +137,8 @@ bool Widget::onTouchBegan(Touch* touch, Event*) {
 void Widget::onTouchMoved(Touch* touch, Event*) {
   touchMovePosition_ = touch->getLocation();
   retain();
-  setHighlighted(!tapCancelled_ && hitTest(touchMovePosition_));
+  setHighlighted(!tapCancelled_ && hitTest(touchMovePosition_) &&
+                 isClippingParentContainsPoint(touchMovePosition_));
   if (propagateTouchEvents_) propagateTouchEvent(TouchEventType::MOVED, touch);
   moveEvent();
   release();

@@ -4,8 +4,10 @@
 // Touch: a widget with touch enabled listens one touch at a time and
 // swallows what it claims. It claims a touch that begins inside its content
 // box when it and every ancestor are visible, it and every widget ancestor
-// are enabled, and the point lies inside every clipping ancestor. It is
-// highlighted while the finger is inside; the events it reports are
+// are enabled, and the point lies inside every clipping ancestor (a layout
+// with clipping on, a ClippingRectangleNode). It is highlighted while the
+// finger is inside; whether it ends inside is judged where it lifts. The
+// events it reports are
 //   BEGAN 0, MOVED 1, ENDED 2 (released inside), CANCELED 3 (released
 //   outside, cancelled, or a scroll view took the drag over).
 // A touch inside a scroll view is passed to it as well (interceptTouchEvent),
