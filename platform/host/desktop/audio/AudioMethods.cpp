@@ -5,24 +5,17 @@ namespace host {
 namespace {
 using namespace methods;
 
-std::string text(const HostArgs& args, size_t index) { return hostText(args, index); }
+std::string text(const HostArgs& args, size_t index) { return asText(argumentAt(args, index)); }
 float real(const HostArgs& args, size_t index) {
-  return static_cast<float>(asReal(hostArgument(args, index), 1.0));
+  return static_cast<float>(asReal(argumentAt(args, index), 1.0));
 }
-bool flag(const HostArgs& args, size_t index) { return asBoolean(hostArgument(args, index)); }
+bool flag(const HostArgs& args, size_t index) { return asBoolean(argumentAt(args, index)); }
 
 constexpr HostMethodId kAudioMethods[] = {
     kPlayMusic,  kResumeMusic,   kPauseMusic, kStopMusic,       kPlaySound,
     kStopPlayer, kLoadPoolSound, kPlayPool,   kHasMicrophone,   kRecord,
     kStopRecord, kDurationForFile, kStopAllSounds};
 }  // namespace
-
-const HostValue& hostArgument(const HostArgs& args, size_t index) {
-  static const HostValue nothing;
-  return index < args.size() ? args[index] : nothing;
-}
-
-std::string hostText(const HostArgs& args, size_t index) { return asText(hostArgument(args, index)); }
 
 void registerAudioMethods(HostRegistry& registry, DesktopAudio& audio) {
   DesktopAudio* a = &audio;

@@ -13,9 +13,6 @@ namespace host {
 void registerAudioMethods(HostRegistry& registry, DesktopAudio& audio);
 void unregisterAudioMethods(HostRegistry& registry);
 
-// The argument at `index`, or nothing when the caller passed fewer.
-const HostValue& hostArgument(const HostArgs& args, size_t index);
-std::string hostText(const HostArgs& args, size_t index);
 // Takes each of the methods out of the registry.
 void unregisterMethods(HostRegistry& registry, std::span<const HostMethodId> ids);
 

@@ -7,7 +7,7 @@ namespace host {
 namespace {
 using namespace methods;
 
-std::string text(const HostArgs& args, size_t index) { return hostText(args, index); }
+std::string text(const HostArgs& args, size_t index) { return asText(argumentAt(args, index)); }
 
 constexpr HostMethodId kSpeechMethods[] = {
     kStartVoiceCopy, kCreateTTSPlayer, kReloadVoices, kUpdateAndroidExceptionsFiles,
@@ -25,7 +25,7 @@ void registerSpeechMethods(HostRegistry& registry, DesktopSpeech& speech) {
     return HostValue(s->updateAndroidExceptionsFiles(text(args, 0), text(args, 1)));
   });
   registry.registerMethod(kSetVoiceRate, [s](const HostArgs& args) {
-    return HostValue(s->setVoiceRate(static_cast<float>(asReal(hostArgument(args, 1), 135.0))));
+    return HostValue(s->setVoiceRate(static_cast<float>(asReal(argumentAt(args, 1), 135.0))));
   });
   registry.registerMethod(kSetSpeakerName, [s](const HostArgs& args) {
     return HostValue(s->setSpeakerName(text(args, 1)));
