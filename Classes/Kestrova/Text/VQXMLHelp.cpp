@@ -2,31 +2,7 @@
 
 #include <tinyxml2.h>
 
-namespace {
-
-std::string escapeEntities(std::string_view text, bool apostrophe) {
-  std::string out;
-  out.reserve(text.size());
-  for (char c : text) {
-    switch (c) {
-      case '&': out += "&amp;"; break;
-      case '<': out += "&lt;"; break;
-      case '>': out += "&gt;"; break;
-      case '"': out += "&quot;"; break;
-      case '\'':
-        if (apostrophe) {
-          out += "&apos;";
-        } else {
-          out += c;
-        }
-        break;
-      default: out += c;
-    }
-  }
-  return out;
-}
-
-}  // namespace
+#include "platform/engine/platform/XmlText.h"
 
 std::vector<tinyxml2::XMLElement*> VQXMLHelp::elementsForName(tinyxml2::XMLElement* element,
                                                               const std::string& name) {
@@ -52,9 +28,13 @@ bool VQXMLHelp::boolForString(const std::string& text) {
   return text == "1" || text == "true" || text == "True";
 }
 
-std::string VQXMLHelp::escape(std::string_view text) { return escapeEntities(text, true); }
+std::string VQXMLHelp::escape(std::string_view text) {
+  return stage::escapeXmlText(text, stage::XmlQuotes::kDoubleSingle);
+}
 
-std::string VQXMLHelp::escapeForHTML(std::string_view text) { return escapeEntities(text, false); }
+std::string VQXMLHelp::escapeForHTML(std::string_view text) {
+  return stage::escapeXmlText(text, stage::XmlQuotes::kDouble);
+}
 
 void VQXMLHelp::logXmlElement(const tinyxml2::XMLElement* element) {
   if (element == nullptr) return;

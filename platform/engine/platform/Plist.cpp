@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <vector>
 
+#include "platform/engine/platform/XmlText.h"
+
 namespace stage::plist {
 namespace {
 
@@ -62,20 +64,6 @@ const XMLElement* topElement(const tinyxml2::XMLDocument& doc) {
   return root;
 }
 
-std::string escape(const std::string& text) {
-  std::string out;
-  out.reserve(text.size());
-  for (char c : text) {
-    switch (c) {
-      case '&': out += "&amp;"; break;
-      case '<': out += "&lt;"; break;
-      case '>': out += "&gt;"; break;
-      default: out += c;
-    }
-  }
-  return out;
-}
-
 std::string realText(double d) {
   char buffer[64];
   std::snprintf(buffer, sizeof buffer, "%.17g", d);
@@ -98,7 +86,7 @@ void writeMap(std::string& out, const ValueMap& map, int indent) {
   out += "<dict>\n";
   for (const std::string* key : keys) {
     writeIndent(out, indent + 1);
-    out += "<key>" + escape(*key) + "</key>\n";
+    out += "<key>" + escapeXmlText(*key) + "</key>\n";
     writeValue(out, map.at(*key), indent + 1);
   }
   writeIndent(out, indent);
@@ -131,7 +119,9 @@ void writeValue(std::string& out, const Value& value, int indent) {
     case Value::Type::FLOAT:
     case Value::Type::DOUBLE: out += "<real>" + realText(value.asDouble()) + "</real>\n"; break;
     case Value::Type::BOOLEAN: out += value.asBool() ? "<true/>\n" : "<false/>\n"; break;
-    case Value::Type::STRING: out += "<string>" + escape(value.asString()) + "</string>\n"; break;
+    case Value::Type::STRING:
+      out += "<string>" + escapeXmlText(value.asString()) + "</string>\n";
+      break;
     default: out += "<string></string>\n"; break;
   }
 }
