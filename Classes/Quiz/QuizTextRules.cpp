@@ -9,8 +9,6 @@
 
 namespace {
 
-bool isContinuationByte(unsigned char byte) { return (byte & 0xC0) == 0x80; }
-
 // The form two characters share when they are equal ignoring case: the way
 // VQHelp::stringEqualsIgnoreCase compares them.
 std::string caseFoldKey(const std::string& character) {
@@ -47,14 +45,7 @@ bool isForbiddenTitleByte(char c) {
 }  // namespace
 
 std::vector<std::string> QuizTextRules::characters(const std::string& text) {
-  std::vector<std::string> result;
-  for (size_t i = 0; i < text.size();) {
-    size_t end = i + 1;
-    while (end < text.size() && isContinuationByte(static_cast<unsigned char>(text[end]))) ++end;
-    result.emplace_back(text, i, end - i);
-    i = end;
-  }
-  return result;
+  return VQStr::codePoints(text);
 }
 
 bool QuizTextRules::isAuthorizedIgnoringCase(const std::string& text) {

@@ -62,6 +62,14 @@ TEST(VQStrTest, LettersCountCodePoints) {
   }
 }
 
+TEST(VQStrTest, CodePointsReadPastNul) {
+  // Unlike lettersOfWord, a NUL is a code point of its own and the text goes on.
+  EXPECT_EQ(VQStr::codePoints(std::string("a\0" "b", 3)),
+            (Texts{"a", std::string(1, '\0'), "b"}));
+  EXPECT_EQ(VQStr::codePoints("\x80" "a" + kEAcute), (Texts{"\x80", "a", kEAcute}));
+  EXPECT_TRUE(VQStr::codePoints("").empty());
+}
+
 TEST(VQStrTest, TrimKeepsCarriageReturn) {
   EXPECT_EQ(VQStr::trim(" \t\n word \n\t "), "word");
   EXPECT_EQ(VQStr::trim("word\r"), "word\r");

@@ -174,20 +174,19 @@ std::vector<std::string> VQStr::split(const std::string& text, const std::string
   return pieces;
 }
 
-std::vector<std::string> VQStr::lettersOfWord(const std::string& text) {
-  std::vector<std::string> letters;
-  const size_t length = lengthBeforeNul(text);
-  std::string current;
-  for (size_t i = 0; i < length; ++i) {
-    const char c = text[i];
-    if (!isContinuationByte(c)) {
-      if (!current.empty()) letters.push_back(current);
-      current.clear();
-    }
-    current.push_back(c);
+std::vector<std::string> VQStr::codePoints(std::string_view text) {
+  std::vector<std::string> points;
+  for (size_t i = 0; i < text.size();) {
+    size_t end = i + 1;
+    while (end < text.size() && isContinuationByte(text[end])) ++end;
+    points.emplace_back(text.substr(i, end - i));
+    i = end;
   }
-  if (!current.empty()) letters.push_back(current);
-  return letters;
+  return points;
+}
+
+std::vector<std::string> VQStr::lettersOfWord(const std::string& text) {
+  return codePoints(std::string_view(text).substr(0, lengthBeforeNul(text)));
 }
 
 int VQStr::numberOfLetter(const std::string& text) {

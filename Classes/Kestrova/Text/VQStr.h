@@ -12,6 +12,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 class VQStr {
@@ -65,6 +66,8 @@ class VQStr {
   // gives an empty list; no piece is trimmed or normalised.
   static std::vector<std::string> split(const std::string& text, const std::string& separator);
 
+  // The code points of the whole text, NUL bytes included, each as a text.
+  static std::vector<std::string> codePoints(std::string_view text);
   // The letters (code points) of the text up to the first NUL, each as a text.
   static std::vector<std::string> lettersOfWord(const std::string& text);
   // The number of letters before the first NUL byte.
