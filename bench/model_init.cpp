@@ -4,7 +4,6 @@
 #include <benchmark/benchmark.h>
 #include <tinyxml2.h>
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -14,11 +13,10 @@
 #include "Quiz/QuizList.h"
 #include "Quiz/QuizWordList.h"
 #include "Quiz/QuizXMLHelper.h"
+#include "bench/BenchFolder.h"
 #include "bench/UsersReportsData.h"
 #include "platform/engine/base/AutoreleasePool.h"
-#include "platform/engine/base/Log.h"
 #include "platform/engine/platform/FileUtils.h"
-#include "platform/testing/EngineHarness.h"
 
 namespace {
 
@@ -43,20 +41,14 @@ void writeWordLists() {
 
 const std::string& prepareFolder() {
   static const std::string folder = [] {
-    stage::setLogSink([](const std::string&) {});
-    const std::string dir = stage::harness::makeTempDirectory("talkboard-bench-model");
+    const std::string dir = tbbench::makeBenchFolder("talkboard-bench-model");
     auto* files = stage::FileUtils::getInstance();
-    files->setWritablePath(dir);
     files->setResourceRoot(std::string(TB_RESOURCES_DIR) + "/");
     files->setSearchPaths({""});
     // The model keeps its files only inside the user root.
     VQDevice::getInstance()->prepareVersion();
     tbbench::writeUsersAndReports(dir, kUsers, kRunsPerUser, kWordsPerRun);
     writeWordLists();
-    static const struct RemoveAtExit {
-      std::string path;
-      ~RemoveAtExit() { std::filesystem::remove_all(path); }
-    } removeAtExit{dir};
     return dir;
   }();
   return folder;

@@ -3,14 +3,12 @@
 // same bytes to a file, which is what the export does with them next.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
 #include <string>
 
 #include "Reports/ActivityResult.h"
 #include "Reports/ProfilesReports.h"
-#include "platform/engine/base/Log.h"
+#include "bench/BenchFolder.h"
 #include "platform/engine/platform/FileUtils.h"
-#include "platform/testing/EngineHarness.h"
 
 namespace {
 
@@ -20,15 +18,8 @@ constexpr int kWordsPerRun = 3;
 
 ProfilesReports* storeWithRuns() {
   static ProfilesReports* store = [] {
-    stage::setLogSink([](const std::string&) {});
-    const std::string dir = stage::harness::makeTempDirectory("talkboard-bench-reports");
-    static const struct RemoveAtExit {
-      std::string path;
-      ~RemoveAtExit() { std::filesystem::remove_all(path); }
-    } removeAtExit{dir};
-    auto* files = stage::FileUtils::getInstance();
-    files->setWritablePath(dir);
-    files->writeStringToFile(
+    const std::string dir = tbbench::makeBenchFolder("talkboard-bench-reports");
+    stage::FileUtils::getInstance()->writeStringToFile(
         "<P><User name=\"Pupil\" id=\"0\" currentUser=\"true\"/></P>", dir + "users.xml");
     ProfilesReports* made = ProfilesReports::create(nullptr);
     made->retain();

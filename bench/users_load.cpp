@@ -4,16 +4,14 @@
 #include <benchmark/benchmark.h>
 #include <tinyxml2.h>
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "Kestrova/Users/VQProfilesReports.h"
+#include "bench/BenchFolder.h"
 #include "bench/UsersReportsData.h"
 #include "platform/engine/base/AutoreleasePool.h"
-#include "platform/engine/base/Log.h"
 #include "platform/engine/platform/FileUtils.h"
-#include "platform/testing/EngineHarness.h"
 
 namespace {
 
@@ -24,14 +22,8 @@ constexpr int kWordsPerRun = 5;
 // Writes users.xml and one reports file per user once and answers the folder.
 const std::string& prepareFolder() {
   static const std::string folder = [] {
-    stage::setLogSink([](const std::string&) {});
-    const std::string dir = stage::harness::makeTempDirectory("talkboard-bench-users");
-    stage::FileUtils::getInstance()->setWritablePath(dir);
+    const std::string dir = tbbench::makeBenchFolder("talkboard-bench-users");
     tbbench::writeUsersAndReports(dir, kUsers, kRunsPerUser, kWordsPerRun);
-    static const struct RemoveAtExit {
-      std::string path;
-      ~RemoveAtExit() { std::filesystem::remove_all(path); }
-    } removeAtExit{dir};
     return dir;
   }();
   return folder;

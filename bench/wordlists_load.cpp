@@ -7,16 +7,16 @@
 #include <string>
 
 #include "Quiz/QuizXMLHelper.h"
+#include "bench/BenchFolder.h"
 #include "platform/engine/base/AutoreleasePool.h"
 #include "platform/engine/platform/FileUtils.h"
-#include "platform/testing/EngineHarness.h"
 
 namespace {
 
 // The file is written once by the writer under test, in its own format.
 const std::string& largeFile() {
   static const std::string path = [] {
-    const std::string dir = stage::harness::makeTempDirectory("bench-wordlists");
+    const std::string dir = tbbench::makeBenchFolder("talkboard-bench-wordlists");
     QuizList* tree = QuizList::create();
     tree->retain();
     for (int l = 0; l < 1000; ++l) {
