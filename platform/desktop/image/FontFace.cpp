@@ -32,6 +32,21 @@ float kerning(FT_Face face, char32_t left, char32_t right) {
   return static_cast<float>(delta.x) / kFixed26;
 }
 
+// Walks the glyphs of the text from `pen` with kerning, calls onGlyph(slot,
+// pen) for each glyph that loads and answers the pen after the last advance.
+template <typename OnGlyph>
+float walkGlyphs(FT_Face face, std::string_view utf8, float pen, FT_Int32 flags, OnGlyph&& onGlyph) {
+  char32_t previous = 0;
+  for (char32_t cp : stage::utf8ToUtf32(std::string(utf8))) {
+    pen += kerning(face, previous, cp);
+    previous = cp;
+    if (FT_Load_Char(face, cp, flags) != 0) continue;
+    onGlyph(face->glyph, pen);
+    pen += static_cast<float>(face->glyph->advance.x) / kFixed26;
+  }
+  return pen;
+}
+
 }  // namespace
 
 FontFace::FontFace() = default;
@@ -83,30 +98,14 @@ float FontFace::lineHeight() const {
 
 float FontFace::measure(std::string_view utf8) const {
   if (!face_) return 0.f;
-  FT_Face face = asFace(face_);
-  float width = 0.f;
-  char32_t previous = 0;
-  for (char32_t cp : stage::utf8ToUtf32(std::string(utf8))) {
-    width += kerning(face, previous, cp);
-    previous = cp;
-    if (FT_Load_Char(face, cp, kMeasureFlags) != 0) continue;
-    width += static_cast<float>(face->glyph->advance.x) / kFixed26;
-  }
-  return width;
+  return walkGlyphs(asFace(face_), utf8, 0.f, kMeasureFlags, [](FT_GlyphSlot, float) {});
 }
 
 InkBox FontFace::inkBox(std::string_view utf8) const {
   InkBox box;
   if (!face_) return box;
-  FT_Face face = asFace(face_);
-  float pen = 0.f;
   bool any = false;
-  char32_t previous = 0;
-  for (char32_t cp : stage::utf8ToUtf32(std::string(utf8))) {
-    pen += kerning(face, previous, cp);
-    previous = cp;
-    if (FT_Load_Char(face, cp, kDrawFlags) != 0) continue;
-    const FT_GlyphSlot g = face->glyph;
+  walkGlyphs(asFace(face_), utf8, 0.f, kDrawFlags, [&](FT_GlyphSlot g, float pen) {
     if (g->bitmap.width > 0 && g->bitmap.rows > 0) {
       const int left = static_cast<int>(std::floor(pen)) + g->bitmap_left;
       const int top = -g->bitmap_top;
@@ -122,21 +121,13 @@ InkBox FontFace::inkBox(std::string_view utf8) const {
         box.bottom = std::max(box.bottom, bottom);
       }
     }
-    pen += static_cast<float>(g->advance.x) / kFixed26;
-  }
+  });
   return box;
 }
 
 void FontFace::drawText(RgbaImage& image, float x, float baseline, std::string_view utf8, Rgba color) const {
   if (!face_) return;
-  FT_Face face = asFace(face_);
-  float pen = x;
-  char32_t previous = 0;
-  for (char32_t cp : stage::utf8ToUtf32(std::string(utf8))) {
-    pen += kerning(face, previous, cp);
-    previous = cp;
-    if (FT_Load_Char(face, cp, kDrawFlags) != 0) continue;
-    const FT_GlyphSlot g = face->glyph;
+  walkGlyphs(asFace(face_), utf8, x, kDrawFlags, [&](FT_GlyphSlot g, float pen) {
     const FT_Bitmap& bitmap = g->bitmap;
     const int originX = static_cast<int>(std::floor(pen)) + g->bitmap_left;
     const int originY = static_cast<int>(std::lround(baseline)) - g->bitmap_top;
@@ -149,8 +140,7 @@ void FontFace::drawText(RgbaImage& image, float x, float baseline, std::string_v
         }
       }
     }
-    pen += static_cast<float>(g->advance.x) / kFixed26;
-  }
+  });
 }
 
 }  // namespace desktop
