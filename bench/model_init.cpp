@@ -2,7 +2,6 @@
 // all (the current user's 200 are read at start) and 1,000 word lists of the
 // user's own, against a raw tinyxml2 parse of the files the start reads.
 #include <benchmark/benchmark.h>
-#include <tinyxml2.h>
 
 #include <string>
 #include <vector>
@@ -14,6 +13,7 @@
 #include "Quiz/QuizWordList.h"
 #include "Quiz/QuizXMLHelper.h"
 #include "bench/BenchFolder.h"
+#include "bench/RawXmlParse.h"
 #include "bench/UsersReportsData.h"
 #include "platform/engine/base/AutoreleasePool.h"
 #include "platform/engine/platform/FileUtils.h"
@@ -77,14 +77,7 @@ void BM_RawParseOfTheFilesInitAllReads(benchmark::State& state) {
       dir + "users.xml", dir + "reports0.xml", LocaleHelper::userUserQuizListFile(),
       files->fullPathForFilename("data/" + LocaleHelper::localizedQuizListFilename() + ".xml"),
       files->fullPathForFilename(LocaleHelper::getLettersXMLFile())};
-  for (auto _ : state) {
-    for (const std::string& path : paths) {
-      const std::string text = files->getStringFromFile(path);
-      tinyxml2::XMLDocument document;
-      document.Parse(text.data(), text.size());
-      benchmark::DoNotOptimize(document.RootElement());
-    }
-  }
+  for (auto _ : state) tbbench::readAndParseEach(paths);
 }
 BENCHMARK(BM_RawParseOfTheFilesInitAllReads)->Unit(benchmark::kMillisecond);
 

@@ -2,16 +2,15 @@
 // (200 runs of five words each), as the all-users reports read them, against
 // a raw tinyxml2 parse of the same files, the floor the readers build on.
 #include <benchmark/benchmark.h>
-#include <tinyxml2.h>
 
 #include <string>
 #include <vector>
 
 #include "Kestrova/Users/VQProfilesReports.h"
 #include "bench/BenchFolder.h"
+#include "bench/RawXmlParse.h"
 #include "bench/UsersReportsData.h"
 #include "platform/engine/base/AutoreleasePool.h"
-#include "platform/engine/platform/FileUtils.h"
 
 namespace {
 
@@ -46,17 +45,9 @@ BENCHMARK(BM_LoadAllUsersReports)->Unit(benchmark::kMillisecond);
 
 void BM_RawParseOfTheSameFiles(benchmark::State& state) {
   const std::string& dir = prepareFolder();
-  auto* files = stage::FileUtils::getInstance();
   std::vector<std::string> paths = {dir + "users.xml"};
   for (int u = 0; u < kUsers; ++u) paths.push_back(dir + "reports" + std::to_string(u) + ".xml");
-  for (auto _ : state) {
-    for (const std::string& path : paths) {
-      const std::string text = files->getStringFromFile(path);
-      tinyxml2::XMLDocument document;
-      document.Parse(text.data(), text.size());
-      benchmark::DoNotOptimize(document.RootElement());
-    }
-  }
+  for (auto _ : state) tbbench::readAndParseEach(paths);
   state.SetItemsProcessed(state.iterations() * kUsers * kRunsPerUser);
 }
 BENCHMARK(BM_RawParseOfTheSameFiles)->Unit(benchmark::kMillisecond);
