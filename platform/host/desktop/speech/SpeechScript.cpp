@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "platform/engine/label/FontMetrics.h"
+#include "platform/engine/platform/XmlText.h"
 #include "platform/host/desktop/speech/UserDictionary.h"
 
 namespace host {
@@ -66,8 +67,10 @@ class ScriptWriter {
   void append(const std::string& utf8, int source, bool escape) {
     for (char32_t c : stage::utf8ToUtf32(utf8)) {
       if (escape && (c == U'&' || c == U'<' || c == U'>')) {
-        const char* entity = c == U'&' ? "&amp;" : (c == U'<' ? "&lt;" : "&gt;");
-        for (const char* p = entity; *p != '\0'; ++p) push(static_cast<char32_t>(*p), source);
+        // The entity stands for the one character: each of its bytes maps back to it.
+        for (char e : stage::escapeXmlText(std::string(1, static_cast<char>(c)))) {
+          push(static_cast<char32_t>(e), source);
+        }
       } else {
         push(c, source);
       }
