@@ -84,7 +84,7 @@ void AppMapper::updateUserName(const std::string& oldName, const std::string& ne
 // ---- Model questions and host answers ----
 
 bool AppMapper::isHardParentCheck() {
-  return model()->getHeavyProcessBoolVQSetting("ComplexParentalGate");
+  return model()->getHeavyProcessBoolVQSetting(AppConstants::ComplexParentalGate);
 }
 
 bool AppMapper::isBackgroundMusic() { return model()->getBackgroundAudio(); }

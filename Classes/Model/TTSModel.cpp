@@ -12,13 +12,13 @@
 #include "Kestrova/Localization/VQLocalization.h"
 #include "Kestrova/Settings/VQSettingsHelper.h"
 #include "Reports/ProfilesReports.h"
+#include "Model/KeptFilePath.h"
 #include "Model/ModelListener.h"
 #include "Model/UserException.h"
 #include "Quiz/QuizList.h"
 #include "Screens/LoadingLayer.h"
 #include "Speech/TTSInstance.h"
 #include "platform/engine/base/Log.h"
-#include "platform/engine/platform/FileUtils.h"
 
 
 TTSModel::TTSModel() = default;
@@ -35,8 +35,7 @@ TTSModel::~TTSModel() {
 
 std::string TTSModel::keptFilePath(const std::string& path) {
   const std::string root = VQDevice::getInstance()->getUserRoot();
-  if (root.empty() || !stage::FileUtils::isAbsolutePath(root) ||
-      path.compare(0, root.size(), root) != 0 || path.size() == root.size()) {
+  if (!isKeptFilePath(root, path)) {
     stage::log("\n## VQERROR::TTSModel refuses to keep a file outside the user root (%s): %s",
                root.c_str(), path.c_str());
     return "";

@@ -27,17 +27,65 @@ const char* const kSupportEmail = "support@tavrello.app";
 
 }  // namespace
 
+namespace {
+
+bool isEmptyTree(const QuizList* tree) {
+  return tree->getContainers().empty() && tree->getWordLists().empty();
+}
+
+// The tree of a resource file, read as it is: a resource is never repaired in
+// place (an unreadable one gives an empty tree).
+QuizList* loadResourceTree(const std::string& path, bool editable) {
+  if (!path.empty() && VQFileHelper::fileExistAtPath(path)) {
+    if (QuizList* tree = QuizXMLHelper::quizListFromText(VQFileHelper::readStringFile(path),
+                                                         editable)) {
+      return tree;
+    }
+    stage::log("\n## VQERROR::TTSModel: the resource lists could not be read %s", path.c_str());
+  }
+  return QuizList::create();
+}
+
+// Whether the loader backed the file up ("<path>.<seconds>") at one of the
+// seconds from `since` to now.
+bool backedUpSince(const std::string& path, long since) {
+  for (long second = since; second <= VQHelp::timeSinceZero(); ++second) {
+    if (VQFileHelper::fileExistAtPath(path + "." + std::to_string(second))) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
 void TTSModel::loadBuiltInQuizzes() {
   const std::string name = LocaleHelper::localizedQuizListFilename() + ".xml";
   builtInQuizPath_ = keptFilePath(VQFileHelper::pathForFileAndInUserDir(name, true));
-  std::string path = builtInQuizPath_;
-  if (path.empty() || !VQFileHelper::fileExistAtPath(path)) {
-    path = VQFileHelper::pathForFileAndInUserDir("data/" + name, false);
+  QuizList* tree = nullptr;
+  if (!builtInQuizPath_.empty() && VQFileHelper::fileExistAtPath(builtInQuizPath_)) {
+    const long loadStart = VQHelp::timeSinceZero();
+    QuizList* saved = QuizXMLHelper::loadQuizList(builtInQuizPath_, false);
+    if (!saved->getLoadFailed() && !isEmptyTree(saved)) {
+      tree = saved;
+    } else {
+      // The child still gets the edition's lists. The damaged copy is left
+      // as it is; the next save replaces it only when the loader kept a
+      // backup of it.
+      stage::log("\n## VQERROR::TTSModel: the saved built-in lists could not be read %s",
+                 builtInQuizPath_.c_str());
+      if (saved->getLoadFailed() && !backedUpSince(builtInQuizPath_, loadStart)) {
+        stage::log("\n## VQERROR::TTSModel: no backup of %s, the built-in lists are not saved",
+                   builtInQuizPath_.c_str());
+        builtInQuizPath_.clear();
+      }
+    }
+  }
+  if (tree == nullptr) {
+    const std::string path = VQFileHelper::pathForFileAndInUserDir("data/" + name, false);
     if (!VQFileHelper::fileExistAtPath(path)) {
       stage::log("Error::TTSModel::initAll: pathToBuiltInQuizInBundle not found %s", path.c_str());
     }
+    tree = loadResourceTree(path, false);
   }
-  QuizList* tree = QuizXMLHelper::loadQuizList(path, false);
   tree->setIsBuiltInQuiz(true);
   stage::safeAssign(builtInQuiz_, tree);
 }
@@ -45,14 +93,23 @@ void TTSModel::loadBuiltInQuizzes() {
 void TTSModel::loadUserQuizzes() {
   userQuizPath_ = keptFilePath(LocaleHelper::userUserQuizListFile());
   stage::safeRelease(userQuiz_);
-  std::string path = userQuizPath_;
-  if (path.empty() || !VQFileHelper::fileExistAtPath(path)) {
-    path = LocaleHelper::bundleUserQuizListFile();
+  QuizList* tree = nullptr;
+  if (!userQuizPath_.empty() && VQFileHelper::fileExistAtPath(userQuizPath_)) {
+    tree = QuizXMLHelper::loadQuizList(userQuizPath_, true);
+  } else {
+    const std::string path = LocaleHelper::bundleUserQuizListFile();
     if (!VQFileHelper::fileExistAtPath(path)) {
       stage::log("ERROR::TTSModel::loadUserQuizzes: no user quizz default file");
     }
+    // The template is read from a copy in the user folder, so a repair by
+    // the loader only ever touches the user's file.
+    if (!userQuizPath_.empty() && VQFileHelper::fileExistAtPath(path) &&
+        VQFileHelper::copyFileAsDataFromFullPath(path, userQuizPath_)) {
+      tree = QuizXMLHelper::loadQuizList(userQuizPath_, true);
+    } else {
+      tree = loadResourceTree(path, true);
+    }
   }
-  QuizList* tree = QuizXMLHelper::loadQuizList(path, true);
   // Further list files of the user folder would join as folders through the
   // per-folder prefix; no edition sets one, so the user's lists are one file.
   stage::safeAssign(userQuiz_, tree);

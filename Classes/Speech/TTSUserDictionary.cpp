@@ -1,6 +1,7 @@
 // The engine user dictionary and the abbreviation lists of TTSInstance.
 #include "Kestrova/Files/VQFileHelper.h"
 #include "Kestrova/Text/VQHelp.h"
+#include "Model/KeptFilePath.h"
 #include "Speech/TTSInstance.h"
 #include "Speech/VQTTS.h"
 #include "Speech/VQTTSHelp.h"
@@ -29,12 +30,10 @@ std::vector<std::string> resourceLines(const std::string& path) {
   return speechFileLines(path);
 }
 
-// Whether a file the pipeline writes lies inside the user root: the same
-// rule as the model's for the files it keeps (a known, absolute root).
+// Whether a file the pipeline writes lies inside the user root, by the rule
+// the model keeps its files by.
 bool isInUserRoot(const std::string& path) {
-  const std::string root = VQTTSHelp::getUserDicoDirPath();
-  return !root.empty() && stage::FileUtils::isAbsolutePath(root) && path.size() > root.size() &&
-         path.compare(0, root.size(), root) == 0;
+  return isKeptFilePath(VQTTSHelp::getUserDicoDirPath(), path);
 }
 
 // The dictionary's path in the user root; empty (and logged) while the user

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 
@@ -14,6 +15,7 @@
 #include "ModelTestSupport.h"
 #include "Quiz/QuizList.h"
 #include "Quiz/QuizWordList.h"
+#include "Quiz/QuizXMLHelper.h"
 #include "Reports/ActivityResult.h"
 #include "platform/engine/platform/FileUtils.h"
 
@@ -275,6 +277,101 @@ TEST_F(UserListsFileTest, UnreadableUserListsAreNeverSavedOver) {
   EXPECT_FALSE(VQHelp::contains(kept, "Pets"));
   ASSERT_FALSE(model.getShownAlerts().empty());
   EXPECT_EQ(model.getShownAlerts().front().title, "Error");
+}
+
+}  // namespace
+
+namespace {
+
+class BuiltInListsFileTest : public modeltest::ModelFixture {
+ protected:
+  std::string savedCopyPath() const {
+    return userPath(LocaleHelper::localizedQuizListFilename() + ".xml");
+  }
+  static std::string read(const std::string& path) {
+    return stage::FileUtils::getInstance()->getStringFromFile(path);
+  }
+  static bool treeHoldsLists(const QuizList* tree) {
+    return tree != nullptr && (!tree->getWordLists().empty() || !tree->getContainers().empty());
+  }
+  static bool holdsLists(const std::string& path) {
+    return treeHoldsLists(QuizXMLHelper::loadQuizList(path, false));
+  }
+};
+
+const char kDamaged[] = "<<<< not a word-list file \x01\x02";
+
+// A damaged saved copy leaves the child the edition's lists, and the next save
+// writes a good copy over it once the loader has backed it up.
+TEST_F(BuiltInListsFileTest, DamagedSavedCopyFallsBackToTheEditionLists) {
+  std::ofstream(savedCopyPath(), std::ios::binary) << kDamaged;
+  TTSModel model;
+  ASSERT_TRUE(model.initAll());
+  EXPECT_TRUE(treeHoldsLists(model.getBuiltInQuiz()));
+  EXPECT_TRUE(model.getBuiltInQuiz()->getIsBuiltInQuiz());
+  EXPECT_EQ(read(savedCopyPath()).rfind(kDamaged, 0), 0u);
+
+  EXPECT_TRUE(model.saveBuiltInQuizList());
+  EXPECT_TRUE(holdsLists(savedCopyPath()));
+  const std::string backup = savedCopyPath() + "." + std::to_string(VQHelp::timeSinceZero());
+  EXPECT_EQ(read(backup), kDamaged);
+}
+
+// Without a backup of the damaged copy, no save ever replaces it.
+TEST_F(BuiltInListsFileTest, DamagedSavedCopyWithoutBackupIsNeverSavedOver) {
+  std::ofstream(savedCopyPath(), std::ios::binary) << kDamaged;
+  // The backup's place is taken, so the loader cannot copy the file there.
+  const std::string backup = savedCopyPath() + "." + std::to_string(VQHelp::timeSinceZero());
+  std::filesystem::create_directories(backup);
+  std::ofstream(backup + "/taken") << "x";
+  TTSModel model;
+  ASSERT_TRUE(model.initAll());
+  EXPECT_TRUE(treeHoldsLists(model.getBuiltInQuiz()));
+  EXPECT_FALSE(model.saveBuiltInQuizList());
+  EXPECT_EQ(read(savedCopyPath()).rfind(kDamaged, 0), 0u);
+}
+
+// An empty saved copy holds nothing to keep: the edition's lists are shown
+// and saved over it.
+TEST_F(BuiltInListsFileTest, EmptySavedCopyFallsBackAndIsRewritten) {
+  std::ofstream(savedCopyPath(), std::ios::binary)
+      << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<quizlist>\n</quizlist>\n";
+  TTSModel model;
+  ASSERT_TRUE(model.initAll());
+  EXPECT_TRUE(treeHoldsLists(model.getBuiltInQuiz()));
+  EXPECT_TRUE(model.saveBuiltInQuizList());
+  EXPECT_TRUE(holdsLists(savedCopyPath()));
+}
+
+// Without a user lists file the template is copied into the user folder and
+// read there, so a repair never writes into the resources.
+TEST_F(BuiltInListsFileTest, UnreadableTemplateIsRepairedOnlyInTheUserFolder) {
+  TTSModel model;
+  ASSERT_TRUE(model.initAll());
+  const std::filesystem::path resources =
+      std::filesystem::temp_directory_path() /
+      ("tb_model_resources_" + std::to_string(reinterpret_cast<std::uintptr_t>(this)));
+  std::filesystem::create_directories(resources / "data");
+  const std::filesystem::path templateFile = resources / "data" / LocaleHelper::localizedUserQuizListFile();
+  const std::string broken = "<quizzes>\n<words name=\"Pets>\n<word name=\"cat\"/>\n</words>\n</quizzes>\n";
+  std::ofstream(templateFile, std::ios::binary) << broken;
+  stage::FileUtils::getInstance()->setResourceRoot(resources.string() + "/");
+  const std::string userLists = LocaleHelper::userUserQuizListFile();
+  stage::FileUtils::getInstance()->removeFile(userLists);
+
+  model.loadUserQuizzes();
+
+  EXPECT_EQ(read(templateFile.string()), broken);
+  size_t resourceFiles = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(resources / "data")) {
+    (void)entry;
+    ++resourceFiles;
+  }
+  std::filesystem::remove_all(resources);
+  EXPECT_EQ(resourceFiles, 1u);
+  EXPECT_TRUE(stage::FileUtils::getInstance()->isFileExist(userLists));
+  ASSERT_EQ(model.getUserQuiz()->getWordLists().size(), 1u);
+  EXPECT_EQ(model.getUserQuiz()->getWordLists().at(0)->getName(), "Pets");
 }
 
 }  // namespace
