@@ -69,8 +69,8 @@ TEST_F(UsersFileTest, LoadsWhatTheFileHolds) {
       {"ids 0, 3 and 12 give 13",
        R"(<P><User name="A" id="0"/><User name="B" id="12"/><User name="C" id="3"/></P>)",
        {{"A", "0"}, {"B", "12"}, {"C", "3"}}, "A", 13, false},
-      {"the highest id there is does not wrap round", R"(<P><User name="A" id="0"/><User name="B" id="2147483647"/></P>)",
-       {{"A", "0"}, {"B", "2147483647"}}, "A", 2147483647, false},
+      {"after the highest id there is no user is added", R"(<P><User name="A" id="0"/><User name="B" id="2147483647"/></P>)",
+       {{"A", "0"}, {"B", "2147483647"}}, "A", -1, false},
       {"entities are decoded", R"(<P><User name="Tom &amp; &quot;Jo&quot;" id="0" currentUser="true"/></P>)",
        {{"Tom & \"Jo\"", "0"}}, "Tom & \"Jo\"", 1, false},
       {"garbage is replaced by the template", "\x01\x02<ProfilesAndReports><User name=",
@@ -89,7 +89,14 @@ TEST_F(UsersFileTest, LoadsWhatTheFileHolds) {
     for (const auto& name : store->getUsers()) users[name] = store->getUserId(name);
     EXPECT_EQ(users, c.users);
     EXPECT_EQ(store->getCurrentUser(), c.current);
+    const std::string before = readUserFile("users.xml");
+    const size_t told = delegate_.created.size();
     EXPECT_EQ(store->addUserAndIsCurrentUser("New", false), c.nextId);
+    if (c.nextId < 0) {
+      EXPECT_EQ(store->getUserId("New"), "");
+      EXPECT_EQ(readUserFile("users.xml"), before);
+      EXPECT_EQ(delegate_.created.size(), told);
+    }
   }
 }
 
