@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "App/AppConstants.h"
 #include "App/FirstUseTime.h"
 #include "Model/TTSModel.h"
@@ -89,6 +91,28 @@ TEST_F(ModelSettingsTest, UserDataIsSeededFromTheResources) {
   EXPECT_EQ(model.getLetterType(), kLetterLowerCase);
   EXPECT_FALSE(model.getQwertyLayout());
   EXPECT_TRUE(readPlist("userData-en-0.plist").count("sessionNumber"));
+}
+
+TEST_F(ModelSettingsTest, UnreadableUserDataIsBackedUpBeforeTheDefaultsReplaceIt) {
+  const std::string damaged = "<plist><dict><key>speaker</key><integer>16";
+  const std::string backup = userPath("userData-en-0.plist." + std::to_string(engine.clock().secondsSince1970()));
+  auto* files = stage::FileUtils::getInstance();
+  for (bool blocked : {false, true}) {
+    SCOPED_TRACE(blocked ? "no backup possible" : "backed up");
+    std::filesystem::remove_all(backup);
+    ASSERT_TRUE(files->writeStringToFile(damaged, userPath("userData-en-0.plist")));
+    if (blocked) std::filesystem::create_directories(backup);
+    model.initUserData();
+    EXPECT_EQ(model.getSpeaker(), 0);  // the edition's seed either way
+    model.setInnerSettingInt("shouldHaveRateAlert", 0);
+    if (blocked) {
+      EXPECT_EQ(files->getStringFromFile(userPath("userData-en-0.plist")), damaged);
+    } else {
+      EXPECT_EQ(files->getStringFromFile(backup), damaged);
+      EXPECT_TRUE(readPlist("userData-en-0.plist").count("sessionNumber"));
+      EXPECT_EQ(readPlist("userData-en-0.plist").at("shouldHaveRateAlert"), Value(0));
+    }
+  }
 }
 
 TEST_F(ModelSettingsTest, RateAndShapingNeverStoredReadTheEditionDefault) {

@@ -172,11 +172,19 @@ stage::ValueMap VQFileHelper::defaultFromFlatFilePath(const std::string& path) {
   return files()->getValueMapFromFile(path);
 }
 
-bool VQFileHelper::isDamagedValueMapFile(const std::string& path) {
-  if (!files()->isFileExist(path)) return false;
+stage::ValueMap VQFileHelper::valueMapFromFile(const std::string& path, bool* damaged) {
+  *damaged = false;
+  if (path.empty() || !files()->isFileExist(path)) return stage::ValueMap();
   bool ok = false;
-  stage::plist::parseDictionary(readStringFile(path), &ok);
-  return !ok;
+  stage::ValueMap map = stage::plist::parseDictionary(readStringFile(path), &ok);
+  *damaged = !ok;
+  return map;
+}
+
+bool VQFileHelper::isDamagedValueMapFile(const std::string& path) {
+  bool damaged = false;
+  valueMapFromFile(path, &damaged);
+  return damaged;
 }
 
 bool VQFileHelper::saveValueMapFile(const stage::ValueMap& map, const std::string& path) {

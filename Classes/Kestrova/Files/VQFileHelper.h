@@ -58,8 +58,10 @@ class VQFileHelper {
   // ---- Plists and lines ----
   // The plist dictionary at path; logs and gives an empty one when missing.
   static stage::ValueMap defaultFromFlatFilePath(const std::string& path);
-  // Whether a file at path exists but does not read as a plist dictionary
-  // (an empty file counts as damaged too).
+  // The plist dictionary at path, empty when missing; `damaged` tells whether
+  // a file exists there that does not read as a dictionary (an empty file
+  // counts as damaged too).
+  static stage::ValueMap valueMapFromFile(const std::string& path, bool* damaged);
   static bool isDamagedValueMapFile(const std::string& path);
   // Writes the dictionary as the plist file at path, whole or not at all. A
   // damaged file there is kept as its backup first; when no backup can be
