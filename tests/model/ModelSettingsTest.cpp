@@ -4,6 +4,7 @@
 
 #include "App/AppConstants.h"
 #include "App/FirstUseTime.h"
+#include "Kestrova/Settings/VQSettingsStore.h"
 #include "Model/TTSModel.h"
 #include "ModelTestSupport.h"
 
@@ -56,6 +57,34 @@ TEST_F(ModelSettingsTest, RefreshReadsTheSettingsInForceWithDefaults) {
   EXPECT_FALSE(readPlist("VQSettingsCurrent.plist").at("abbreviations").asBool());
   model.updateModelWithVQSetting();
   EXPECT_FALSE(model.getAbbreviations());
+}
+
+// The model's cache reads a stored value exactly as the settings screen's
+// store reads the same file.
+TEST_F(ModelSettingsTest, TheCacheReadsStoredTextsAsTheSettingsStoreDoes) {
+  struct Case {
+    Value stored;
+    bool asSwitch;
+    int asNumber;
+  };
+  const Case cases[] = {
+      {Value(""), true, 0},      {Value("0"), false, 0},    {Value("false"), false, 0},
+      {Value("False"), true, 0}, {Value("00"), true, 0},    {Value("1"), true, 1},
+      {Value("4abc"), true, 4},  {Value(" -2"), true, -2},  {Value(2), true, 2},
+      {Value(0), false, 0},      {Value(true), true, 1},    {Value(2.9), true, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.stored.getDescription());
+    ASSERT_TRUE(writePlist("VQSettingsCurrent.plist",
+                           {{"speakOnMoving", c.stored}, {"letterSize", c.stored}}));
+    model.updateModelWithVQSetting();
+    EXPECT_EQ(model.getSpeakOnMoving(), c.asSwitch);
+    EXPECT_EQ(model.getLetterSize(), c.asNumber);
+    EXPECT_EQ(model.getHeavyProcessBoolVQSetting("speakOnMoving"), c.asSwitch);
+    VQSettingsStore* store = VQSettingsStore::create(userPath("VQSettingsCurrent.plist"));
+    EXPECT_EQ(store->boolForKey("speakOnMoving"), model.getSpeakOnMoving());
+    EXPECT_EQ(store->integerForKey("letterSize"), model.getLetterSize());
+  }
 }
 
 TEST_F(ModelSettingsTest, HighContrastModeIsReadAtEachCall) {
