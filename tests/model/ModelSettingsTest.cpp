@@ -267,6 +267,17 @@ TEST_F(ModelSettingsTest, VoiceSlots) {
   EXPECT_EQ(screen->events, std::vector<std::string>{"TTSNOTIF_VOICE_SPEAKER"});
   EXPECT_EQ(readPlist("userData-en-0.plist").at("speaker"), Value(16));
 
+  // Each slot's voice, written out: slot, speaker stored.
+  const std::pair<void (TTSModel::*)(), int> slots[] = {
+      {&TTSModel::updateVoiceAndLanguageForVoice1, 0}, {&TTSModel::updateVoiceAndLanguageForVoice2, 4},
+      {&TTSModel::updateVoiceAndLanguageForVoice3, 16}, {&TTSModel::updateVoiceAndLanguageForVoice4, 1},
+      {&TTSModel::updateVoiceAndLanguageForVoice5, 15}};
+  for (const auto& [select, speaker] : slots) {
+    (model.*select)();
+    EXPECT_EQ(model.getSpeaker(), speaker);
+    EXPECT_EQ(readPlist("userData-en-0.plist").at("speaker"), Value(speaker));
+  }
+
   // The stored speaker selects its slot again (an unknown one gives slot 1).
   loadUserData({{"speaker", Value(4)}});
   model.updateLanguageBasedOnSpeaker();

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "platform/engine/base/Log.h"
 #include "tests/users/StoreFixture.h"
 
 namespace {
@@ -244,8 +246,18 @@ TEST_F(UserChangesTest, LooksUpUnknownUsersWithTheirDefaults) {
 TEST_F(UserChangesTest, SelectionWithoutADelegateOnlyLogs) {
   auto* bare = VQProfilesReports::create(nullptr);
   bare->loadUsers();
+  const std::string usersFile = readUserFile("users.xml");
+  std::vector<std::string> lines;
+  stage::setLogSink([&lines](const std::string& line) { lines.push_back(line); });
   bare->userSelectionUpdated();
-  EXPECT_EQ(bare->getCurrentUser(), "Ben");
+  bare->deleteUser("Ben");  // the current user: its selection is told to nobody
+  stage::setLogSink({});
+  EXPECT_EQ(std::count(lines.begin(), lines.end(),
+                       "\n## VQERROR::VQProfilesReports::userSelectionUpdated delegate is nullptr"),
+            2);
+  EXPECT_EQ(bare->getCurrentUser(), "Anna");
+  EXPECT_TRUE(delegate_.selected.empty());  // the fixture's store was not told either
+  EXPECT_NE(readUserFile("users.xml"), usersFile);
 }
 
 }  // namespace
