@@ -22,6 +22,7 @@ TEST(LetterBOTest, HoldsCopiesOfBothTextsUntilInitialisedAgain) {
   EXPECT_EQ(record->_letter, "a");
   EXPECT_EQ(record->_imageName, "");
   record->release();
+  stage::AutoreleasePool::getInstance().clear();
 }
 
 struct BackgroundCase {
