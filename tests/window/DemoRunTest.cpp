@@ -126,6 +126,7 @@ TEST_F(DemoRunTest, ScriptedTouchesKeysAndTypingReachTheWidgets) {
       {"down 3 380 438\nmove 3 390 440\nup 3 390 440\n", "Taps: 1", ""},  // any finger
       {"tap 380 438\nkey back\n", "Taps: 0", ""},             // the back key starts anew
       {"tap 680 438\ntype Ann\ntype  B\n", "Taps: 0", "Ann B"},
+      {"tap 680 438\ntype Ann\nkey backspace\nkey return\ntype x\n", "Taps: 0", "An"},  // Return ends a one-line box
       {"type Ann\n", "Taps: 0", ""},                           // no field open: no typing
   };
   for (const Case& c : cases) {

@@ -178,7 +178,13 @@ bool DesktopApp::playStep(const ScriptStep& step) {
       break;
     }
     case Kind::Key:
-      call(binding_.backKey);
+      if (step.text == "backspace") {
+        call(binding_.deleteBackward);
+      } else if (step.text == "return") {
+        call(binding_.returnKey);
+      } else {
+        call(binding_.backKey);
+      }
       runFrames(1);
       break;
     case Kind::Type:
