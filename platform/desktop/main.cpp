@@ -15,7 +15,7 @@
 #include "Kestrova/Host/VQNatives.h"
 
 int main(int argc, char** argv) {
-  const desktop::CommandLine line = desktop::parseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+  desktop::CommandLine line = desktop::parseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
   if (line.help) {
     std::fputs(desktop::kUsage, stdout);
     return 0;
@@ -25,10 +25,16 @@ int main(int argc, char** argv) {
     return 2;
   }
   stage::FileUtils::getInstance()->setResourceRoot(TB_RESOURCES_DIR);
+  desktop::DesktopOptions& options = line.options;
+  if (!options.headless && !desktop::DesktopSurface::displayReachable()) {
+    // No screen to show a window on: run offscreen, as --headless does.
+    std::fputs("talkboard: no display, running headless\n", stderr);
+    options.headless = true;
+  }
 
   host::installDesktopHost(host::DesktopHostConfig::fromEnvironment());
   host::DesktopMedia::Options mediaOptions;
-  if (line.options.headless) {
+  if (options.headless) {
     // A scripted run is silent and never opens the microphone.
     mediaOptions.mode = host::AudioOutput::Mode::Timer;
     mediaOptions.useMicrophone = false;
@@ -40,7 +46,7 @@ int main(int argc, char** argv) {
   desktop::AppBinding binding = desktop::appLaunchBinding();
   if (line.demo) binding = desktop::standInBinding(binding);
 
-  desktop::DesktopApp app(line.options, binding);
+  desktop::DesktopApp app(options, binding);
   const int status = app.run();
   media.reset();
   return status;

@@ -6,6 +6,7 @@
 
 #include "platform/desktop/render/DrawListRenderer.h"
 #include "platform/desktop/render/PixelMapping.h"
+#include "platform/engine/base/AutoreleasePool.h"
 #include "platform/engine/base/Director.h"
 #include "platform/engine/base/GLView.h"
 #include "platform/engine/base/Log.h"
@@ -114,7 +115,19 @@ void DesktopApp::runFrames(int count) {
 void DesktopApp::touch(int id, TouchPhase phase, float pixelX, float pixelY) {
   const stage::GLView* view = stage::Director::getInstance()->getOpenGLView();
   if (!view) return;
+  if (phase == TouchPhase::Began || phase == TouchPhase::Moved) {
+    down_[id] = {pixelX, pixelY};
+  } else {
+    down_.erase(id);
+  }
   call(binding_.touch, id, phase, view->convertFramePointToDesign(stage::Vec2(pixelX, pixelY)));
+}
+
+void DesktopApp::cancelFingersDown() {
+  const auto down = down_;
+  for (const auto& [id, pixel] : down) touch(id, TouchPhase::Cancelled, pixel.first, pixel.second);
+  // The touches let go are freed now, not after a frame that never comes.
+  stage::AutoreleasePool::getInstance().clear();
 }
 
 void DesktopApp::resized(int width, int height) {
@@ -301,6 +314,7 @@ int DesktopApp::run() {
       if (surface_.isWindow()) handleEvents();
       if (!playStep(step)) {
         stage::log("script line %d failed", step.line);
+        cancelFingersDown();
         return 1;
       }
     }
@@ -322,6 +336,7 @@ int DesktopApp::run() {
     }
     SDL_StopTextInput();
   }
+  cancelFingersDown();
   director->end();
   return failed_ ? 1 : 0;
 }

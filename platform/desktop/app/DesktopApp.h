@@ -15,6 +15,7 @@
 // scripted run gives the same screenshots every time.
 #pragma once
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -61,6 +62,9 @@ class DesktopApp {
   void runFrames(int count);
   void handleEvents();
   void touch(int id, TouchPhase phase, float pixelX, float pixelY);
+  // Fingers still down when the run ends are cancelled, as a closing
+  // activity's are.
+  void cancelFingersDown();
   void resized(int width, int height);
   void goBackground();
   void goForeground();
@@ -71,6 +75,7 @@ class DesktopApp {
   DesktopSurface surface_;
   std::unique_ptr<DrawListRenderer> renderer_;
   FingerIds fingers_;
+  std::map<int, std::pair<float, float>> down_;  // touch id -> last pixel
   std::vector<std::string> screenshots_;
   bool inBackground_ = false;
   bool mouseDown_ = false;
