@@ -44,7 +44,7 @@ class DrawListRendererTest : public ::testing::Test {
   desktop::RgbaImage render(const DrawList& list) {
     surface_.clear();
     renderer_->draw(list, desktop::PixelMapping::forView(stage::Size(kSize, kSize), stage::Vec2(0, 0), 1.f),
-                    static_cast<float>(kSize));
+                    SDL_Rect{0, 0, kSize, kSize});
     return surface_.readPixels();
   }
 

@@ -65,13 +65,14 @@ bool DesktopApp::start() {
   renderer_ = std::make_unique<DrawListRenderer>(surface_.renderer());
 
   stage::Director* director = stage::Director::getInstance();
+  frame_ = fitFrame(surface_.width(), surface_.height());
+  const stage::Size frameSize(static_cast<float>(frame_.width), static_cast<float>(frame_.height));
   if (!director->getOpenGLView()) {
-    stage::GLView* view = stage::GLView::createHeadless(options_.title, stage::Size(static_cast<float>(surface_.width()),
-                                                                                    static_cast<float>(surface_.height())));
+    stage::GLView* view = stage::GLView::createHeadless(options_.title, frameSize);
     view->setDesignResolutionSize(1024.f, 768.f, stage::ResolutionPolicy::NO_BORDER);
     director->setOpenGLView(view);
   }
-  director->getOpenGLView()->setFrameSize(static_cast<float>(surface_.width()), static_cast<float>(surface_.height()));
+  director->getOpenGLView()->setFrameSize(frameSize.width, frameSize.height);
   director->getOpenGLView()->setHasSurface(surface_.isWindow());
   if (binding_.launch && !binding_.launch()) {
     stage::log("DesktopApp: the app did not launch");
@@ -92,11 +93,11 @@ void DesktopApp::draw(bool screenshot, const std::string& name) {
   const stage::GLView* view = stage::Director::getInstance()->getOpenGLView();
   std::shared_ptr<const stage::DrawList> list = binding_.drawList ? binding_.drawList() : nullptr;
   if (view && list) {
-    const float frameHeight = static_cast<float>(surface_.height());
-    const PixelMapping mapping =
-        PixelMapping::forView(stage::Size(static_cast<float>(surface_.width()), frameHeight), view->getVisibleOrigin(),
-                              view->getScaleX());
-    renderer_->draw(*list, mapping, frameHeight);
+    // The frame sits inside the window, bars around it (see FrameFit.h).
+    const stage::Size frameSize(static_cast<float>(frame_.width), static_cast<float>(frame_.height));
+    const PixelMapping mapping = PixelMapping::forView(frameSize, view->getVisibleOrigin(), view->getScaleX())
+                                     .movedBy(static_cast<float>(frame_.x), static_cast<float>(frame_.y));
+    renderer_->draw(*list, mapping, SDL_Rect{frame_.x, frame_.y, frame_.width, frame_.height});
   }
   if (screenshot) {
     const std::string path = options_.screenshotFolder + "/" + name + ".png";
@@ -123,7 +124,8 @@ void DesktopApp::touch(int id, TouchPhase phase, float pixelX, float pixelY) {
   } else {
     down_.erase(id);
   }
-  call(binding_.touch, id, phase, view->convertFramePointToDesign(stage::Vec2(pixelX, pixelY)));
+  const stage::Vec2 framePoint(pixelX - static_cast<float>(frame_.x), pixelY - static_cast<float>(frame_.y));
+  call(binding_.touch, id, phase, view->convertFramePointToDesign(framePoint));
 }
 
 void DesktopApp::cancelFingersDown() {
@@ -135,9 +137,10 @@ void DesktopApp::cancelFingersDown() {
 
 void DesktopApp::resized(int width, int height) {
   if (width < 1 || height < 1) return;
+  frame_ = fitFrame(width, height);
   stage::GLView* view = stage::Director::getInstance()->getOpenGLView();
-  if (view) view->setFrameSize(static_cast<float>(width), static_cast<float>(height));
-  call(binding_.frameSizeChanged, width, height);
+  if (view) view->setFrameSize(static_cast<float>(frame_.width), static_cast<float>(frame_.height));
+  call(binding_.frameSizeChanged, frame_.width, frame_.height);
 }
 
 void DesktopApp::goBackground() {
