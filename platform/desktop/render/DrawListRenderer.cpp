@@ -91,7 +91,15 @@ bool copyToRectangle(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rec
   // a turn of the corners the other way round is a mirror image.
   const bool mirrored = across.x * up.y - across.y * up.x > 0.f;
   const Vec2 centre = (corners[0] + corners[2]) * 0.5f;
-  const SDL_FRect target{centre.x - width / 2.f, centre.y - height / 2.f, width, height};
+  SDL_FRect target{centre.x - width / 2.f, centre.y - height / 2.f, width, height};
+  if (std::fabs(across.y) <= 1e-3f * width && std::fabs(up.x) <= 1e-3f * height) {
+    // Upright (or upside down): the edges go to whole pixels, so pieces that
+    // share an edge (9-slices, tiled pictures) share its pixel column and
+    // leave no seam at any scale.
+    const float left = std::round(target.x), top = std::round(target.y);
+    target = {left, top, std::round(target.x + target.w) - left, std::round(target.y + target.h) - top};
+    if (target.w <= 0.f || target.h <= 0.f) return true;
+  }
   const double angle = std::atan2(across.y, across.x) * 180.0 / static_cast<double>(kPi);
   int flip = SDL_FLIP_NONE;
   if (flipX) flip |= SDL_FLIP_HORIZONTAL;
@@ -134,8 +142,12 @@ SDL_Texture* DrawListRenderer::textureFor(const stage::Texture2D& texture, Pictu
   bool fresh = false;
   SDL_Texture* target = textures_.targetTexture(texture.getId(), texture.getContentVersion(), texture.getPixelsWide(),
                                                 texture.getPixelsHigh(), &fresh);
-  if (!target || !fresh) return target;
-  if (depth >= kMaxRenderDepth) return target;
+  if (target && fresh && depth < kMaxRenderDepth) drawRendered(texture, target);
+  // Shader effects apply to rendered pictures too (a grey board background).
+  return textures_.targetVariant(texture.getId(), texture.getContentVersion(), variant, target);
+}
+
+void DrawListRenderer::drawRendered(const stage::Texture2D& texture, SDL_Texture* target) {
   SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
   SDL_Rect previousClip;
   const SDL_bool clipped = SDL_RenderIsClipEnabled(renderer_);
@@ -154,7 +166,6 @@ SDL_Texture* DrawListRenderer::textureFor(const stage::Texture2D& texture, Pictu
   }
   SDL_SetRenderTarget(renderer_, previous);
   SDL_RenderSetClipRect(renderer_, clipped ? &previousClip : nullptr);
-  return target;
 }
 
 void DrawListRenderer::draw(const stage::DrawList& list, const PixelMapping& mapping, const SDL_Rect& viewport) {

@@ -51,6 +51,8 @@ class DrawListRenderer {
   void drawPrimitives(const stage::DrawCommand& command, const PixelMapping& mapping);
   void setScissor(const stage::Rect& box);
   SDL_Texture* textureFor(const stage::Texture2D& texture, PictureVariant variant, int depth);
+  // Draws a rendered texture's content into its target texture.
+  void drawRendered(const stage::Texture2D& texture, SDL_Texture* target);
 
   SDL_Renderer* renderer_;
   TextureStore textures_;
