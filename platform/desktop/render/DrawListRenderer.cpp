@@ -168,6 +168,16 @@ void DrawListRenderer::drawRendered(const stage::Texture2D& texture, SDL_Texture
   SDL_RenderSetClipRect(renderer_, clipped ? &previousClip : nullptr);
 }
 
+void DrawListRenderer::draw(const stage::DrawList& list, const PixelMapping& mapping, float frameHeight) {
+  int width = 0, height = 0;
+  if (SDL_Texture* target = SDL_GetRenderTarget(renderer_)) {
+    SDL_QueryTexture(target, nullptr, nullptr, &width, &height);
+  } else {
+    SDL_GetRendererOutputSize(renderer_, &width, &height);
+  }
+  draw(list, mapping, SDL_Rect{0, 0, width, static_cast<int>(std::lround(frameHeight))});
+}
+
 void DrawListRenderer::draw(const stage::DrawList& list, const PixelMapping& mapping, const SDL_Rect& viewport) {
   viewport_ = viewport;
   SDL_RenderSetClipRect(renderer_, &viewport_);

@@ -31,6 +31,8 @@ class DrawListRenderer {
   // draws, whose bottom-left corner scissor boxes count from. Nothing is
   // drawn outside it.
   void draw(const stage::DrawList& list, const PixelMapping& mapping, const SDL_Rect& viewport);
+  // The same over the whole target, `frameHeight` pixels high.
+  void draw(const stage::DrawList& list, const PixelMapping& mapping, float frameHeight);
 
   // Call once a presented frame is done: drops label lines no longer shown
   // and textures not drawn for a while.
