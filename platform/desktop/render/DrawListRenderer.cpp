@@ -92,15 +92,15 @@ bool copyToRectangle(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rec
   const bool mirrored = across.x * up.y - across.y * up.x > 0.f;
   const Vec2 centre = (corners[0] + corners[2]) * 0.5f;
   SDL_FRect target{centre.x - width / 2.f, centre.y - height / 2.f, width, height};
-  if (std::fabs(across.y) <= 1e-3f * width && std::fabs(up.x) <= 1e-3f * height) {
-    // Upright (or upside down): the edges go to whole pixels, so pieces that
-    // share an edge (9-slices, tiled pictures) share its pixel column and
-    // leave no seam at any scale.
+  const double angle = std::atan2(across.y, across.x) * 180.0 / static_cast<double>(kPi);
+  // An upright quad covers whole pixels with its edges rounded, so that
+  // quads meeting at a fractional edge (the pieces of a 9-slice) share it
+  // with no gap between them.
+  if (std::fabs(across.y) < 1e-4f && std::fabs(up.x) < 1e-4f) {
     const float left = std::round(target.x), top = std::round(target.y);
-    target = {left, top, std::round(target.x + target.w) - left, std::round(target.y + target.h) - top};
+    target = SDL_FRect{left, top, std::round(target.x + target.w) - left, std::round(target.y + target.h) - top};
     if (target.w <= 0.f || target.h <= 0.f) return true;
   }
-  const double angle = std::atan2(across.y, across.x) * 180.0 / static_cast<double>(kPi);
   int flip = SDL_FLIP_NONE;
   if (flipX) flip |= SDL_FLIP_HORIZONTAL;
   if (flipY != mirrored) flip |= SDL_FLIP_VERTICAL;
