@@ -130,6 +130,9 @@ std::string LoadingLayer::unzipErrorMessage() {
 void LoadingLayer::newNotification(const std::string& name) {
   if (name == AppConstants::UPDATE_LOADING_INDIC) {
     updateLoadingLabel();
+  } else if (name == AppConstants::FRAMESIZE) {
+    // An install can take a while: the screen follows a new window size.
+    resetDraw();
   } else if (name == AppConstants::ASSET_COPY_DONE_OK) {
     voiceCopy_ = VoiceCopy::kDone;
     VQFileHelper::saveStringFile(VQFileHelper::userPathForFile(kVersionFile), VQTTSHelp::kVoiceVersion);

@@ -1,5 +1,5 @@
-// The app started as the desktop host starts it, with the home screen in
-// place of the launch screen: a recording host (activity started, storage
+// The app started as the desktop host starts it, from its launch screen or
+// straight onto a screen of the screen table: a recording host (activity started, storage
 // granted, offline unless a test says otherwise), the app's resources, an
 // empty user root and fresh singletons of the start-up road.
 #pragma once
@@ -19,9 +19,9 @@
 #include "platform/host/registry/HostMethods.h"
 #include "platform/testing/InputInjector.h"
 
-class HomeTest : public StartupTest {
+class AppFlowTest : public StartupTest {
  protected:
-  HomeTest() {
+  AppFlowTest() {
     TTSModel::resetForTesting();
     TTSInstance::resetForTesting();
     VQSound::resetForTesting();
@@ -29,7 +29,7 @@ class HomeTest : public StartupTest {
     hostStub.answer(host::methods::kIsPermissionByInt, host::HostValue(true));
     hostStub.answer(host::methods::kCreateTTSPlayer, host::HostValue(true));
   }
-  ~HomeTest() override {
+  ~AppFlowTest() override {
     AppLauncher::setStartScreen("");
     TTSModel::resetForTesting();
     TTSInstance::resetForTesting();

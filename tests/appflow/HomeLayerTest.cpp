@@ -7,7 +7,7 @@
 
 #include "App/AppConstants.h"
 #include "App/FirstUseTime.h"
-#include "HomeFixture.h"
+#include "AppFlowFixture.h"
 #include "Kestrova/Device/VQDevice.h"
 #include "Kestrova/Scenes/VQHomeLayer.h"
 #include "Kestrova/Text/VQHelp.h"
@@ -21,6 +21,8 @@
 namespace {
 
 namespace m = host::methods;
+
+class HomeTest : public AppFlowTest {};
 
 const std::vector<int> kButtonTags = {HomeLayer::kBoardButtonTag, HomeLayer::kPracticeButtonTag,
                                       HomeLayer::kQuizButtonTag, HomeLayer::kScrambledButtonTag,
