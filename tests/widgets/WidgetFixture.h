@@ -28,7 +28,7 @@ class WidgetTest : public ::testing::Test {
     savedRoot_ = files->getResourceRoot();
     files->setResourceRoot(std::string(TB_RESOURCES_DIR) + "/");
     VQDevice::getInstance()->updateScreenView(frame, true);
-    hostStub.startActivity();
+    VQSystemContext::getInstance()->setActivity(hostStub.startActivity());
     stage::setLogSink([this](const std::string& line) { logs.push_back(line); });
     scene = stage::Scene::create();
     stage::Director::getInstance()->runWithScene(scene);
