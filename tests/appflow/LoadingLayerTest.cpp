@@ -15,7 +15,6 @@ namespace {
 
 namespace m = host::methods;
 
-void notify(const std::string& name) { VQSingleton<VQNotification>::getInstance()->notify(name); }
 
 // The loading screen run by the app itself after a granted splash, with the
 // host's voice answers scripted by the test.
