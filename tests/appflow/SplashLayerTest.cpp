@@ -51,9 +51,11 @@ TEST_F(SplashTest, RefusedWritingWaitsForTheHostsGrant) {
   ASSERT_NE(splash(), nullptr);
   // Closing the card asks the host once; its refusal asks nothing more by
   // itself (no loop), the next close asks again.
-  splash()->dismissByViewNode(stage::Node::create());  // not the card: ignored
+  stage::Node* other = stage::Node::create();
+  splash()->dismissByViewNode(other);  // not the card: ignored
   EXPECT_TRUE(hostStub.callsTo(m::kRequestPermission).empty());
   stage::Node* card = stage::Node::create();
+  card->retain();  // outlives the frames below
   card->setTag(SplashLayer::kCardTag);
   splash()->dismissByViewNode(card);
   ASSERT_EQ(hostStub.callsTo(m::kRequestPermission).size(), 1u);
@@ -67,6 +69,7 @@ TEST_F(SplashTest, RefusedWritingWaitsForTheHostsGrant) {
   answerWrite(true);
   engine.advance(0.1);
   EXPECT_TRUE(loadingRuns());
+  card->release();
 }
 
 TEST_F(SplashTest, FrameSizesAndTheBackKeyDuringTheSplash) {
