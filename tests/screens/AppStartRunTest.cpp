@@ -47,6 +47,9 @@ TEST(AppStartRunTest, FromTheSplashToHomeIntoTheBoardAndBack) {
   for (const char* name : {"splash", "loading"}) {
     EXPECT_TRUE(ScreenRun::near(ScreenRun::at(run.screenshot(name), 60, 478), kCoral)) << name;
   }
+  // The loading screen's green progress bubble, low in the middle.
+  EXPECT_TRUE(ScreenRun::near(ScreenRun::at(run.screenshot("loading"), 150, 100), {147, 183, 51, 255}, 16));
+  EXPECT_FALSE(ScreenRun::near(ScreenRun::at(run.screenshot("splash"), 150, 100), {147, 183, 51, 255}, 16));
   // The first start installed the voice.
   EXPECT_TRUE(std::filesystem::exists(run.dataRoot() + "ttsversion.txt"));
   expectHome(run.screenshot("home"));
