@@ -2,6 +2,11 @@
 // board and back; and a start with write access refused.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
 #include "ScreenRun.h"
 
 namespace {
@@ -59,6 +64,18 @@ TEST(AppStartRunTest, FromTheSplashToHomeIntoTheBoardAndBack) {
     EXPECT_FALSE(ScreenRun::near(ScreenRun::at(board, face.x, face.y), face.color, 16)) << face.name;
   }
   expectHome(run.screenshot("home-again"));
+}
+
+TEST(AppStartRunTest, AVoicesRootThatIsAFileIsReplacedByTheInstalledVoice) {
+  ScreenRun run("voice-root-file");
+  std::filesystem::create_directories(run.dataRoot() + "tts");
+  std::ofstream(run.dataRoot() + "tts/voice") << "not a folder";
+  std::ofstream(run.dataRoot() + "ttsversion.txt") << "159";
+  ASSERT_EQ(run.start({}, "app-start.run"), 0) << run.errors();
+  EXPECT_TRUE(std::filesystem::is_regular_file(run.dataRoot() + "tts/voice/160/voices.ini"));
+  std::ifstream version(run.dataRoot() + "ttsversion.txt");
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(version), {}), "160");
+  expectHome(run.screenshot("home"));
 }
 
 TEST(AppStartRunTest, WithWritingRefusedTheAppWaitsOnTheLaunchScreen) {
