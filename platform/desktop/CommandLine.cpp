@@ -8,7 +8,8 @@
 namespace desktop {
 
 const char* const kUsage =
-    "usage: talkboard [--headless] [--script FILE] [--screenshots FOLDER] [--size WIDTHxHEIGHT] [--frames N] [--demo]\n";
+    "usage: talkboard [--headless] [--script FILE] [--screenshots FOLDER] [--size WIDTHxHEIGHT] [--frames N] [--demo]\n"
+    "                 [--screen NAME] [--seed N]\n";
 
 namespace {
 
@@ -56,6 +57,22 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
         line.error = "--size takes WIDTHxHEIGHT, such as 1024x768";
         break;
       }
+    } else if (argument == "--screen") {
+      if (!value(&line.screen)) break;
+      if (line.screen.empty()) {
+        line.error = "--screen takes a screen name";
+        break;
+      }
+    } else if (argument == "--seed") {
+      if (!value(&text)) break;
+      char* end = nullptr;
+      const unsigned long long seed = std::strtoull(text.c_str(), &end, 10);
+      if (text.empty() || text[0] == '-' || *end != '\0') {
+        line.error = "--seed takes a whole number";
+        break;
+      }
+      line.seed = seed;
+      line.seeded = true;
     } else if (argument == "--frames") {
       if (!value(&text)) break;
       char* end = nullptr;
@@ -69,6 +86,9 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
       line.error = "unknown argument " + argument;
       break;
     }
+  }
+  if (line.error.empty() && line.demo && !line.screen.empty()) {
+    line.error = "--screen and --demo can not be used together";
   }
   if (line.error.empty() && !line.scriptPath.empty()) {
     std::ifstream in(line.scriptPath);

@@ -12,7 +12,10 @@
 #include "platform/engine/platform/FileUtils.h"
 #include "platform/host/desktop/DesktopHost.h"
 #include "platform/host/desktop/audio/DesktopMedia.h"
+#include "App/AppLauncher.h"
+#include "App/ScreenTable.h"
 #include "Kestrova/Host/VQNatives.h"
+#include "platform/engine/base/Random.h"
 
 int main(int argc, char** argv) {
   const desktop::CommandLine line = desktop::parseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
@@ -24,6 +27,12 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "talkboard: %s\n%s", line.error.c_str(), desktop::kUsage);
     return 2;
   }
+  if (!line.screen.empty() && !ScreenTable::has(line.screen)) {
+    std::fprintf(stderr, "%s\n", ScreenTable::unknownScreenMessage(line.screen).c_str());
+    return 2;
+  }
+  if (line.seeded) stage::Random::get().seed(line.seed);
+  AppLauncher::setStartScreen(line.screen);
   stage::FileUtils::getInstance()->setResourceRoot(TB_RESOURCES_DIR);
 
   host::installDesktopHost(host::DesktopHostConfig::fromEnvironment());
