@@ -192,6 +192,29 @@ TEST_F(ScrollControllerTest, TheClipBoxIsTheControllersBoxInFramePixels) {
   }
 }
 
+TEST_F(ScrollControllerTest, TheClipEndsByRestoringAnEnclosingOne) {
+  controller->removeFromParent();
+  stage::ClippingRectangleNode* outer = stage::ClippingRectangleNode::create(stage::Rect(0, 0, 1024, 500));
+  scene->addChild(outer);
+  controller = VQScrollController::create();
+  controller->setContentSize(kBox);
+  controller->setPosition(112.f, 84.f);
+  outer->addChild(controller);
+  showMain(2);
+  const auto& commands = stage::Director::getInstance()->getRenderer()->getDrawList().commands;
+  const stage::DrawCommand* on = nullptr;
+  const stage::DrawCommand* off = nullptr;
+  for (const auto& command : commands) {
+    if (command.owner != controller) continue;
+    if (command.kind == stage::DrawCommand::Kind::SCISSOR_ON) on = &command;
+    if (command.kind == stage::DrawCommand::Kind::SCISSOR_OFF) off = &command;
+  }
+  ASSERT_NE(on, nullptr);
+  ASSERT_NE(off, nullptr);
+  EXPECT_EQ(on->scissorBox, stage::Rect(112, 84, 800, 416));  // cut to the enclosing clip
+  EXPECT_EQ(off->scissorBox, stage::Rect(0, 0, 1024, 500));
+}
+
 TEST_F(ScrollControllerTest, TouchesOutsideTheBoxMissAListSlidingPast) {
   CountingList* father = showMain(3);
   CountingList* sub = father->push(3);

@@ -162,6 +162,17 @@ TEST_F(ParentNodeTest, KeysStandInAThreeByThreeGridWithZeroAndEraseBelow) {
   EXPECT_GT(erase->getBoundingBox().getMinX(), key(g, 0)->getBoundingBox().getMaxX());
 }
 
+TEST_F(ParentNodeTest, HideAllFadesTheLabelsAndTheKeys) {
+  VQParentNode* g = gate(&answers);
+  g->hideAll(0.3f);
+  engine.advance(0.35);
+  for (stage::Node* child : g->getChildren()) {
+    EXPECT_EQ(child->getOpacity(), 0);
+    for (stage::Node* grandchild : child->getChildren()) EXPECT_EQ(grandchild->getOpacity(), 0);
+  }
+  EXPECT_EQ(key(g, 4)->getOpacity(), 0);
+}
+
 // Wide and narrow gates, on a phone and on a tablet.
 struct LayoutCase {
   const char* name;
