@@ -97,6 +97,7 @@ TEST_F(ScrollControllerTest, RequestsDuringASlideAreIgnored) {
   CountingList* sub = father->push(4);
   engine.advance(0.05);
   CountingList* other = CountingList::create(kBox, true, 2);
+  other->retain();  // refused pushes keep nothing of it
   other->setScrollFather(father);
   controller->addSubView(other);        // a second push
   sub->back(false);                      // a back
@@ -118,6 +119,7 @@ TEST_F(ScrollControllerTest, RequestsDuringASlideAreIgnored) {
   controller->addSubView(shown);
   EXPECT_FALSE(controller->isSliding());
   EXPECT_EQ(controller->getViews().size(), 1u);
+  other->release();
 }
 
 TEST_F(ScrollControllerTest, RefusalsAreLoggedAndChangeNothing) {
@@ -157,7 +159,7 @@ TEST_F(ScrollControllerTest, ClosingTheWindowDuringASlideIsClean) {
 
 TEST_F(ScrollControllerTest, DoCleanDuringASlideStopsIt) {
   CountingList* father = showMain(3);
-  CountingList* sub = father->push(3);
+  father->push(3);
   engine.advance(0.1);
   controller->removeAllViews();
   EXPECT_TRUE(controller->getViews().empty());
@@ -166,7 +168,7 @@ TEST_F(ScrollControllerTest, DoCleanDuringASlideStopsIt) {
   CountingList* fresh = showMain(2);
   finishSlide();
   EXPECT_EQ(controller->getViews().front(), fresh);
-  EXPECT_EQ(sub->getReferenceCount() >= 1, true);
+  EXPECT_EQ(CountingList::destroyed, 2);
 }
 
 TEST_F(ScrollControllerTest, TheClipBoxIsTheControllersBoxInFramePixels) {
