@@ -1,5 +1,6 @@
 #include "platform/desktop/CommandLine.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -8,8 +9,8 @@
 namespace desktop {
 
 const char* const kUsage =
-    "usage: talkboard [--headless] [--script FILE] [--screenshots FOLDER] [--size WIDTHxHEIGHT] [--frames N] [--demo]\n"
-    "                 [--screen NAME] [--seed N]\n";
+    "usage: talkboard [--headless] [--script FILE] [--screenshots FOLDER] [--size WIDTHxHEIGHT] [--frames N] [--seed N] [--demo]\n"
+    "                 [--screen NAME]\n";
 
 namespace {
 
@@ -63,16 +64,6 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
         line.error = "--screen takes a screen name";
         break;
       }
-    } else if (argument == "--seed") {
-      if (!value(&text)) break;
-      char* end = nullptr;
-      const unsigned long long seed = std::strtoull(text.c_str(), &end, 10);
-      if (text.empty() || text[0] == '-' || *end != '\0') {
-        line.error = "--seed takes a whole number";
-        break;
-      }
-      line.seed = seed;
-      line.seeded = true;
     } else if (argument == "--frames") {
       if (!value(&text)) break;
       char* end = nullptr;
@@ -82,6 +73,16 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
         break;
       }
       line.options.headlessFrames = static_cast<int>(frames);
+    } else if (argument == "--seed") {
+      if (!value(&text)) break;
+      char* end = nullptr;
+      errno = 0;
+      const unsigned long long seed = std::strtoull(text.c_str(), &end, 10);
+      if (text.empty() || text[0] == '-' || *end != '\0' || errno == ERANGE) {
+        line.error = "--seed takes a whole number";
+        break;
+      }
+      line.options.seed = static_cast<uint64_t>(seed);
     } else {
       line.error = "unknown argument " + argument;
       break;

@@ -1,8 +1,8 @@
 // CommandLine reads the desktop program's arguments:
 //
 //   talkboard [--headless] [--script FILE] [--screenshots FOLDER]
-//             [--size WIDTHxHEIGHT] [--frames N] [--demo]
-//             [--screen NAME] [--seed N]
+//             [--size WIDTHxHEIGHT] [--frames N] [--seed N] [--demo]
+//             [--screen NAME]
 //
 //   --headless     draw offscreen (also chosen by itself when there is no
 //                  display)
@@ -10,10 +10,11 @@
 //   --screenshots  where "screenshot NAME" writes NAME.png (default ".")
 //   --size         the first frame size in pixels (default 1024x768)
 //   --frames       headless without a script: frames to run (default 180)
+//   --seed         seeds the random source after the launch, in place of the
+//                  clock (a scripted run then shuffles the same every time)
 //   --demo         show the engine stand-in's demo scene instead of the app
 //   --screen       start the app as always, then show the named screen in
 //                  place of the launch screen (the app checks the name)
-//   --seed         seed the engine's random source (default: left as is)
 #pragma once
 
 #include <string>
@@ -30,8 +31,6 @@ struct CommandLine {
   bool help = false;
   bool demo = false;
   std::string screen;  // empty: the launch screen
-  bool seeded = false;
-  unsigned long long seed = 0;
 };
 
 CommandLine parseCommandLine(const std::vector<std::string>& arguments);

@@ -15,7 +15,6 @@
 #include "App/AppLauncher.h"
 #include "App/ScreenTable.h"
 #include "Kestrova/Host/VQNatives.h"
-#include "platform/engine/base/Random.h"
 
 int main(int argc, char** argv) {
   const desktop::CommandLine line = desktop::parseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
@@ -31,7 +30,6 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "%s\n", ScreenTable::unknownScreenMessage(line.screen).c_str());
     return 2;
   }
-  if (line.seeded) stage::Random::get().seed(line.seed);
   AppLauncher::setStartScreen(line.screen);
   stage::FileUtils::getInstance()->setResourceRoot(TB_RESOURCES_DIR);
 
