@@ -76,6 +76,7 @@ void GridSupport::createGrid() {
   _caseSprites.clear();
   _highlights.clear();
   _nbCases = 0;
+  _nextIndexForAutoPlacement = -1;
   if (_gridLayer != nullptr) {
     // The layer's own rectangle goes too: the grid draws only its cells.
     for (stage::Node* child : _gridLayer->getChildren()) child->stopAllActions();

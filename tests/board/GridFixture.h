@@ -7,6 +7,7 @@
 #include "Board/GridSupport.h"
 #include "BoardFixture.h"
 #include "Kestrova/Device/VQDevice.h"
+#include "Kestrova/Widgets/VQLayerColor.h"
 
 namespace boardtest {
 
