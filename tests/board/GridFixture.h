@@ -21,6 +21,11 @@ class GridView : public AlphabetView {
   stage::Size menuLeftSize() const override { return menu; }
   bool isKeyboardAlphabetView() const override { return keyboard; }
   void setLetterScale(float scale) { _letterScale = scale; }
+  void setScales(float x, float y, float ratio) {
+    _myScaleX = x;
+    _myScaleY = y;
+    _ratio = ratio;
+  }
 
   int minY = 200;
   stage::Size menu;
