@@ -1,7 +1,10 @@
 #include "platform/engine/base/Value.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 #include <sstream>
 
 namespace stage {
@@ -112,22 +115,39 @@ bool Value::asBool() const {
   }
 }
 
-int Value::asInt() const { return static_cast<int>(asInt64()); }
+int Value::asInt() const {
+  const int64_t value = asInt64();
+  return static_cast<int>(std::clamp<int64_t>(value, std::numeric_limits<int>::min(),
+                                               std::numeric_limits<int>::max()));
+}
 
 int64_t Value::asInt64() const {
   switch (type_) {
     case Type::INTEGER: return scalar_.intVal;
     case Type::FLOAT:
-    case Type::DOUBLE: return static_cast<int64_t>(scalar_.doubleVal);
+    case Type::DOUBLE: {
+      // Truncated, held to what the type holds (a stored file may say 1e300).
+      const double value = scalar_.doubleVal;
+      if (std::isnan(value)) return 0;
+      if (value <= -0x1p63) return std::numeric_limits<int64_t>::min();
+      if (value >= 0x1p63) return std::numeric_limits<int64_t>::max();
+      return static_cast<int64_t>(value);
+    }
     case Type::BOOLEAN: return scalar_.boolVal ? 1 : 0;
-    case Type::STRING: return std::atoll(string_.c_str());
+    case Type::STRING: return std::strtoll(string_.c_str(), nullptr, 10);
     default: return 0;
   }
 }
 
 unsigned int Value::asUnsignedInt() const { return static_cast<unsigned int>(asInt64()); }
 
-float Value::asFloat() const { return static_cast<float>(asDouble()); }
+float Value::asFloat() const {
+  // Beyond a float's range is infinity, as the conversion would round.
+  const double value = asDouble();
+  if (value > std::numeric_limits<float>::max()) return std::numeric_limits<float>::infinity();
+  if (value < -std::numeric_limits<float>::max()) return -std::numeric_limits<float>::infinity();
+  return static_cast<float>(value);
+}
 
 double Value::asDouble() const {
   switch (type_) {
