@@ -4,6 +4,7 @@
 #include <cmath>
 #include <filesystem>
 
+#include "platform/desktop/app/DisplayDpi.h"
 #include "platform/desktop/render/DrawListRenderer.h"
 #include "platform/desktop/render/PixelMapping.h"
 #include "platform/engine/base/Director.h"
@@ -71,6 +72,8 @@ bool DesktopApp::start() {
   }
   director->getOpenGLView()->setFrameSize(static_cast<float>(surface_.width()), static_cast<float>(surface_.height()));
   director->getOpenGLView()->setHasSurface(surface_.isWindow());
+  // Before the launch, so the device facts read the real screen's DPI.
+  if (surface_.isWindow()) applyDisplayDpi(director->getOpenGLView(), windowDisplayDpi(surface_.window()));
   if (binding_.launch && !binding_.launch()) {
     stage::log("DesktopApp: the app did not launch");
     return false;
@@ -122,6 +125,15 @@ void DesktopApp::resized(int width, int height) {
   stage::GLView* view = stage::Director::getInstance()->getOpenGLView();
   if (view) view->setFrameSize(static_cast<float>(width), static_cast<float>(height));
   call(binding_.frameSizeChanged, width, height);
+}
+
+void DesktopApp::displayChanged() {
+  stage::GLView* view = stage::Director::getInstance()->getOpenGLView();
+  if (!view) return;
+  const float before = view->getDPI();
+  applyDisplayDpi(view, windowDisplayDpi(surface_.window()));
+  // The same frame on a screen of another density: the core lays out again.
+  if (view->getDPI() != before) call(binding_.frameSizeChanged, surface_.width(), surface_.height());
 }
 
 void DesktopApp::goBackground() {
@@ -227,6 +239,8 @@ void DesktopApp::handleEvents() {
       case SDL_WINDOWEVENT:
         if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
           resized(surface_.width(), surface_.height());
+        } else if (event.window.event == SDL_WINDOWEVENT_DISPLAY_CHANGED) {
+          displayChanged();
         } else if (event.window.event == SDL_WINDOWEVENT_MINIMIZED) {
           goBackground();
         } else if (event.window.event == SDL_WINDOWEVENT_RESTORED) {

@@ -62,6 +62,8 @@ class DesktopApp {
   void handleEvents();
   void touch(int id, TouchPhase phase, float pixelX, float pixelY);
   void resized(int width, int height);
+  // The window moved to another display: its DPI goes to the view.
+  void displayChanged();
   void goBackground();
   void goForeground();
   float interval() const;
