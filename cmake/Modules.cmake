@@ -4,9 +4,18 @@ set(TB_WARNINGS -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Wold-style
 
 add_library(tb_options INTERFACE)
 target_compile_options(tb_options INTERFACE $<$<COMPILE_LANGUAGE:CXX>:${TB_WARNINGS}>)
+# The checks both sanitizer builds (tests and fuzz targets) run, halting on the
+# first report.
+set(TB_SANITIZERS address,undefined,float-cast-overflow)
+set(TB_SANITIZE_FLAGS -fno-omit-frame-pointer -fno-sanitize-recover=all
+    -fsanitize-ignorelist=${PROJECT_SOURCE_DIR}/cmake/sanitize-ignore.txt)
 if(TB_SANITIZE)
-  target_compile_options(tb_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
-  target_link_options(tb_options INTERFACE -fsanitize=address,undefined)
+  if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+    message(FATAL_ERROR "TB_SANITIZE builds with clang: remove ${CMAKE_BINARY_DIR} and configure "
+                        "it again (or pass -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_C_COMPILER=clang)")
+  endif()
+  target_compile_options(tb_options INTERFACE -fsanitize=${TB_SANITIZERS} ${TB_SANITIZE_FLAGS})
+  target_link_options(tb_options INTERFACE -fsanitize=${TB_SANITIZERS})
 endif()
 
 # tb_add_library(NAME DIR <dir> [DEPS ...])
@@ -48,6 +57,6 @@ function(tb_add_test_dir DIR)
 endfunction()
 
 if(TB_BUILD_FUZZ)
-  target_compile_options(tb_options INTERFACE -fsanitize=fuzzer-no-link,address,undefined)
-  target_link_options(tb_options INTERFACE -fsanitize=address,undefined)
+  target_compile_options(tb_options INTERFACE -fsanitize=fuzzer-no-link,${TB_SANITIZERS} ${TB_SANITIZE_FLAGS})
+  target_link_options(tb_options INTERFACE -fsanitize=${TB_SANITIZERS})
 endif()

@@ -11,6 +11,7 @@
 #include "platform/engine/base/Director.h"
 #include "platform/engine/base/GLView.h"
 #include "platform/engine/base/Log.h"
+#include "platform/engine/base/Random.h"
 
 namespace {
 
@@ -47,6 +48,8 @@ bool AppLauncher::applicationDidFinishLaunching() {
                                                           stage::Size(1024.f, 768.f)));
   }
   director->setAnimationInterval(1.0f / 60.0f);
+  // Shuffles and the parents' gate must differ from one start to the next.
+  stage::Random::get().seedFromClock();
 
   const std::string bundleId = AppMapper::bundleAppId();
   if (!VQHelp::stringEquals(VQSystemContext::getInstance()->packageName(), bundleId)) {

@@ -1,7 +1,12 @@
 #include "Board/LetterBO.h"
 
-LetterBO* LetterBO::createWithLetter(const std::string& letter) {
+LetterBO* LetterBO::create(const std::string& letter, const std::string& imageName) {
   auto* record = new LetterBO();
-  record->letter_ = letter;
-  return stage::finishCreate(record, true);
+  return stage::finishCreate(record, record->initLBO(letter, imageName));
+}
+
+bool LetterBO::initLBO(const std::string& letter, const std::string& imageName) {
+  _letter = letter;
+  _imageName = imageName;
+  return true;
 }

@@ -1,7 +1,13 @@
-// LetterBO: the record of one letter of the edition's keyboard: the letter
-// text a tile shows and speaks (one character, or two for a digraph).
-// The rest of the record (its images and keyboard place) comes with the
-// letters and tiles of the board.
+// LetterBO: the record of one letter of the keyboard. `_letter` is the text a
+// key or tile shows and speaks: one character ("a", "?", a digit, an accented
+// letter) or two for a digraph ("ch"). `_imageName` is the name given at
+// creation ("a.png" from the keyboard, empty for the grid's filler tile);
+// tiles never read it, they name their pictures from `_letter`.
+//
+// A record is shared: the keyboard keeps one per letter and every key and
+// tile made from it retains it. The board reads both members directly.
+//
+//   LetterBO* record = LetterBO::create("ch", "ch.png");
 #pragma once
 
 #include <string>
@@ -10,13 +16,15 @@
 
 class LetterBO : public stage::Ref {
  public:
-  // Autoreleased; never null.
-  static LetterBO* createWithLetter(const std::string& letter);
+  // Autoreleased; holds copies of both texts.
+  static LetterBO* create(const std::string& letter, const std::string& imageName);
 
-  const std::string& getLetter() const { return letter_; }
-  void setLetter(const std::string& letter) { letter_ = letter; }
+  // Sets both texts; always true.
+  bool initLBO(const std::string& letter, const std::string& imageName);
+
+  std::string _letter;
+  std::string _imageName;
 
  private:
   LetterBO() = default;
-  std::string letter_;
 };

@@ -285,7 +285,7 @@ WordParsing* TTSInstance::buildParsingResult(const std::vector<VectorLetterSprit
     if (group == nullptr || group->getSprites().empty()) continue;
     std::string word;
     for (LetterSprite* tile : group->getSprites()) {
-      if (tile != nullptr && tile->getLetterBO() != nullptr) word += tile->getLetterBO()->getLetter();
+      if (tile != nullptr && tile->getLetterBO() != nullptr) word += tile->getLetterBO()->_letter;
     }
     records.push_back(WordAndLocation::createWithWordAndLocation(word, offset));
     groups.push_back(group);

@@ -1,5 +1,6 @@
 #include "platform/desktop/CommandLine.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -8,7 +9,7 @@
 namespace desktop {
 
 const char* const kUsage =
-    "usage: talkboard [--headless] [--script FILE] [--screenshots FOLDER] [--size WIDTHxHEIGHT] [--frames N] [--demo]\n";
+    "usage: talkboard [--headless] [--script FILE] [--screenshots FOLDER] [--size WIDTHxHEIGHT] [--frames N] [--seed N] [--demo]\n";
 
 namespace {
 
@@ -65,6 +66,16 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
         break;
       }
       line.options.headlessFrames = static_cast<int>(frames);
+    } else if (argument == "--seed") {
+      if (!value(&text)) break;
+      char* end = nullptr;
+      errno = 0;
+      const unsigned long long seed = std::strtoull(text.c_str(), &end, 10);
+      if (text.empty() || text[0] == '-' || *end != '\0' || errno == ERANGE) {
+        line.error = "--seed takes a whole number";
+        break;
+      }
+      line.options.seed = static_cast<uint64_t>(seed);
     } else {
       line.error = "unknown argument " + argument;
       break;

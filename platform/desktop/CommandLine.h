@@ -1,7 +1,7 @@
 // CommandLine reads the desktop program's arguments:
 //
 //   talkboard [--headless] [--script FILE] [--screenshots FOLDER]
-//             [--size WIDTHxHEIGHT] [--frames N] [--demo]
+//             [--size WIDTHxHEIGHT] [--frames N] [--seed N] [--demo]
 //
 //   --headless     draw offscreen (also chosen by itself when there is no
 //                  display)
@@ -9,6 +9,8 @@
 //   --screenshots  where "screenshot NAME" writes NAME.png (default ".")
 //   --size         the first frame size in pixels (default 1024x768)
 //   --frames       headless without a script: frames to run (default 180)
+//   --seed         seeds the random source after the launch, in place of the
+//                  clock (a scripted run then shuffles the same every time)
 //   --demo         show the engine stand-in's demo scene instead of the app
 #pragma once
 

@@ -118,7 +118,7 @@ class RecordingView : public AlphabetView {
   }
   void spritesWillSpeak(const std::vector<LetterSprite*>& tiles) override {
     std::string word;
-    for (auto* tile : tiles) word += tile->getLetterBO()->getLetter();
+    for (auto* tile : tiles) word += tile->getLetterBO()->_letter;
     calls.push_back("speak " + word);
     AlphabetView::spritesWillSpeak(tiles);
   }
@@ -140,7 +140,7 @@ class RecordingView : public AlphabetView {
 inline VectorLetterSprite* makeWord(const std::vector<std::string>& letters) {
   VectorLetterSprite* word = VectorLetterSprite::create();
   for (const auto& letter : letters) {
-    word->addSprite(letter.empty() ? nullptr : LetterSprite::createWithLetterBO(LetterBO::createWithLetter(letter)));
+    word->addSprite(letter.empty() ? nullptr : LetterSprite::createWithLetterBO(LetterBO::create(letter, letter + ".png")));
   }
   return word;
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 
 #include "App/AppConstants.h"
@@ -11,6 +12,7 @@
 #include "StartupFixture.h"
 #include "platform/engine/2d/Scene.h"
 #include "platform/engine/base/Director.h"
+#include "platform/engine/base/Random.h"
 #include "platform/host/registry/HostMethods.h"
 
 namespace {
@@ -75,6 +77,23 @@ TEST_F(LaunchTest, TheLaunchSetsUpTheEngineTheScreenAndTheModel) {
   EXPECT_TRUE(TTSModel::getInstance()->getInitAllDone());
   EXPECT_EQ(VQSingleton<VQNotification>::getInstance()->getNotificationListener(), splash());
   EXPECT_FLOAT_EQ(splash()->getSplashDelay(), 2.0f);
+}
+
+TEST_F(LaunchTest, EachLaunchSeedsTheRandomSourceFromTheClock) {
+  // The first draw after a launch at each of these clock readings.
+  auto firstDrawAt = [&](int64_t epoch, double monotonic) {
+    engine.clock().setEpoch(epoch);
+    engine.clock().setMonotonic(monotonic);
+    stage::Random::get().seed(1234);
+    start("com.kestrova.talkboard");
+    return stage::Random::get().engine()();
+  };
+  const uint64_t fixed = std::mt19937_64(1234)();
+  const uint64_t first = firstDrawAt(1767225600, 5.0);
+  EXPECT_NE(first, fixed);
+  EXPECT_EQ(firstDrawAt(1767225600, 5.0), first);
+  EXPECT_NE(firstDrawAt(1767225601, 5.0), first);
+  EXPECT_NE(firstDrawAt(1767225600, 5.25), first);
 }
 
 TEST_F(LaunchTest, TheSplashWaitsTwoSecondsBeforeAskingForStorage) {

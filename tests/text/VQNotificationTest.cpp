@@ -30,9 +30,9 @@ class Listener : public stage::Node, public VQNotificationListener {
 class NotListening : public stage::Node {};
 
 TEST(VQNotificationTest, NewListenerReplacesAndReleasesTheOld) {
-  VQNotification post;
   std::vector<std::string> firstHeard, secondHeard;
   bool firstFreed = false, secondFreed = false;
+  VQNotification post;  // after the flags: it frees its listener last
   auto* first = new Listener(&firstHeard, &firstFreed);
   auto* second = new Listener(&secondHeard, &secondFreed);
 
@@ -51,9 +51,9 @@ TEST(VQNotificationTest, NewListenerReplacesAndReleasesTheOld) {
 }
 
 TEST(VQNotificationTest, SameNodeTwiceStaysAlive) {
-  VQNotification post;
   std::vector<std::string> heard;
   bool freed = false;
+  VQNotification post;  // after the flags: it frees its listener last
   auto* node = new Listener(&heard, &freed);
   post.setNotificationListener(node);
   node->release();
@@ -77,9 +77,9 @@ TEST(VQNotificationTest, NullAndNonListenersAreHarmless) {
 }
 
 TEST(VQNotificationTest, ListenerSetDuringANotificationTakesTheNextOne) {
-  VQNotification post;
   std::vector<std::string> oldHeard, newHeard;
   bool oldFreed = false, newFreed = false;
+  VQNotification post;  // after the flags: it frees its listener last
   auto* oldScreen = new Listener(&oldHeard, &oldFreed);
   auto* newScreen = new Listener(&newHeard, &newFreed);
   post.setNotificationListener(oldScreen);

@@ -109,6 +109,68 @@ TEST_F(ArtworkTest, TileBackgroundsAndLettersHaveTheirRealHeightInEveryFolder) {
   }
 }
 
+// One outline frames every one-letter tile of 115 and, stretched 1.75 times
+// across, the digraph tile; the wrong one pulses in 13 frames of its own sheet.
+TEST_F(ArtworkTest, SpellingOutlinesFrameTheWidestTileAndTheStretchedDigraph) {
+  for (const Folder& folder : kFolders) {
+    SCOPED_TRACE(folder.name);
+    const std::string base = resources() + "res/" + folder.name + "/";
+    Frame boardSize, pulseSize;
+    const auto board = readSheet(base + "letters-board.plist", &boardSize);
+    const auto pulse = readSheet(base + "contour-wrong-animated.plist", &pulseSize);
+    ASSERT_TRUE(board.count("letter-contour.png"));
+    ASSERT_TRUE(board.count("letter-contour-wrong.png"));
+    const Frame plain = board.at("letter-contour.png");
+    const Frame wrong = board.at("letter-contour-wrong.png");
+    const Frame xl = board.at("fond-115-XL.png");
+    EXPECT_EQ(wrong.w, plain.w);
+    EXPECT_EQ(wrong.h, plain.h);
+    EXPECT_GT(plain.w, xl.w);
+    EXPECT_GT(plain.h, pixels(115.f, folder.scale));
+    // Real size: a few design points around the XL tile, no more.
+    EXPECT_LT(plain.w, xl.w + pixels(40.f, folder.scale));
+    const desktop::RgbaImage digraph = desktop::readPng(base + "keyboard/fond-115-digraph.png");
+    EXPECT_GT(plain.w * 1.75f, static_cast<float>(digraph.width()));
+    EXPECT_LT(plain.w * 1.75f, static_cast<float>(digraph.width() + pixels(50.f, folder.scale)));
+    EXPECT_FALSE(desktop::readPng(base + "contour-wrong-animated.png").empty());
+    for (int i = 0; i < 13; ++i) {
+      char name[48];
+      std::snprintf(name, sizeof name, "letter-contour-wrong_%05d.png", i);
+      ASSERT_TRUE(pulse.count(name)) << name;
+      EXPECT_EQ(pulse.at(name).w, plain.w) << name;
+      EXPECT_EQ(pulse.at(name).h, plain.h) << name;
+    }
+    EXPECT_EQ(pulse.size(), 13u);
+  }
+}
+
+// The outline is a ring: its middle is clear so the tile shows through, its
+// band is coloured, and the wrong one is red where the plain one is not.
+TEST_F(ArtworkTest, OutlinesAreRingsAndTheWrongOneIsRed) {
+  const std::string base = resources() + "res/ipad/";
+  Frame size;
+  const auto board = readSheet(base + "letters-board.plist", &size);
+  const desktop::RgbaImage texture = desktop::readPng(base + "letters-board.png");
+  auto bandColour = [&](const Frame& f) {
+    // Along the middle row, the first solid pixel from the left.
+    for (int x = 0; x < f.w / 2; ++x) {
+      const desktop::Rgba p = texture.pixel(f.x + x, f.y + f.h / 2);
+      if (p.a > 200) return p;
+    }
+    return desktop::Rgba{};
+  };
+  for (const char* name : {"letter-contour.png", "letter-contour-wrong.png"}) {
+    SCOPED_TRACE(name);
+    const Frame f = board.at(name);
+    EXPECT_EQ(texture.pixel(f.x + f.w / 2, f.y + f.h / 2).a, 0);
+    EXPECT_GT(bandColour(f).a, 200);
+  }
+  const desktop::Rgba plain = bandColour(board.at("letter-contour.png"));
+  const desktop::Rgba wrong = bandColour(board.at("letter-contour-wrong.png"));
+  EXPECT_GT(wrong.r, wrong.g + 80);
+  EXPECT_GT(plain.b, plain.r);
+}
+
 TEST_F(ArtworkTest, EveryLetterOfTheLettersListHasItsTilePictures) {
   stage::FileUtils::getInstance()->setSearchPaths({std::string(TB_SOURCE_DIR) + "/resources/"});
   const std::vector<std::string> list = XMLetterListParser::parseXMLLetterList("data/lettersList-en.xml");

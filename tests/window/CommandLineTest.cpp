@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <fstream>
+#include <optional>
 
 #include "platform/testing/EngineHarness.h"
 
@@ -13,7 +15,8 @@ TEST(CommandLineTest, ReadsEveryOption) {
   const std::string script = engine.writablePath() + "run.txt";
   std::ofstream(script) << "tap 1 2\nscreenshot home\n";
   const auto line = desktop::parseCommandLine({"--headless", "--script", script, "--screenshots", "/tmp/shots",
-                                               "--size", "480x320", "--frames", "7", "--demo"});
+                                               "--size", "480x320", "--frames", "7", "--seed", "18446744073709551615",
+                                               "--demo"});
   ASSERT_EQ(line.error, "");
   EXPECT_TRUE(line.options.headless);
   EXPECT_TRUE(line.demo);
@@ -21,6 +24,8 @@ TEST(CommandLineTest, ReadsEveryOption) {
   EXPECT_EQ(line.options.width, 480);
   EXPECT_EQ(line.options.height, 320);
   EXPECT_EQ(line.options.headlessFrames, 7);
+  EXPECT_EQ(line.options.seed, std::optional<uint64_t>(18446744073709551615ull));
+  EXPECT_FALSE(desktop::parseCommandLine({}).options.seed.has_value());
   EXPECT_EQ(line.options.script.steps.size(), 3u);  // a tap is a press and a release
 }
 
@@ -28,7 +33,8 @@ TEST(CommandLineTest, RefusesWhatItCanNotRead) {
   const std::vector<std::vector<std::string>> bad{
       {"--size", "1024"},     {"--size", "0x768"},  {"--size", "1024x768x2"}, {"--frames", "-1"},
       {"--frames", "ten"},    {"--script"},         {"--script", "/no/such/script.txt"},
-      {"--fullscreen"},
+      {"--fullscreen"},       {"--seed"},           {"--seed", "-3"},         {"--seed", "7x"},
+      {"--seed", ""},         {"--seed", "18446744073709551616"},
   };
   for (const auto& arguments : bad) {
     SCOPED_TRACE(arguments.front() + (arguments.size() > 1 ? " " + arguments[1] : ""));

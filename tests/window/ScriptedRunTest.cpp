@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -10,6 +12,7 @@
 #include "platform/desktop/image/RgbaImage.h"
 #include "platform/desktop/script/RunScript.h"
 #include "platform/engine/base/Director.h"
+#include "platform/engine/base/Random.h"
 #include "platform/engine/renderer/DrawCommand.h"
 #include "platform/testing/EngineHarness.h"
 
@@ -118,6 +121,30 @@ TEST_F(ScriptedRunTest, ScreenshotHoldsTheDrawnFrame) {
   ASSERT_EQ(small.height(), 360);
   EXPECT_EQ(small.pixel(50, 330), (desktop::Rgba{255, 140, 0, 255}));
   EXPECT_EQ(small.pixel(430, 30), (desktop::Rgba{0, 0, 0, 255}));
+}
+
+TEST_F(ScriptedRunTest, ASeedReplacesTheLaunchsClockSeed) {
+  // The app seeds from the clock at its launch; the first finger draws.
+  auto firstDraw = [&](std::optional<uint64_t> seed) {
+    stage::harness::EngineHarness fresh;  // a run ends the director
+    Recorder recorder;
+    desktop::AppBinding binding = recorder.binding();
+    binding.launch = [] {
+      stage::Random::get().seedFromClock();
+      return true;
+    };
+    std::vector<uint64_t> draws;
+    binding.touch = [&](int, TouchPhase, const stage::Vec2&) { draws.push_back(stage::Random::get().engine()()); };
+    desktop::DesktopOptions o = options("wait 0.5\ntap 10 10\n");
+    o.seed = seed;
+    desktop::DesktopApp app(o, binding);
+    EXPECT_EQ(app.run(), 0);
+    return draws.empty() ? 0 : draws.front();
+  };
+  EXPECT_EQ(firstDraw(99), std::mt19937_64(99)());
+  EXPECT_EQ(firstDraw(99), firstDraw(99));
+  EXPECT_NE(firstDraw(100), firstDraw(99));
+  EXPECT_NE(firstDraw(std::nullopt), std::mt19937_64(99)());
 }
 
 TEST_F(ScriptedRunTest, ScriptWithErrorsIsNotRun) {

@@ -2,10 +2,14 @@
 //   res/<folder>/letters-board.png/.plist   tile backgrounds, capital and
 //                                           lower-case print letters
 //   res/<folder>/letters-cursive.png/.plist capital and lower cursive letters
+//                                           and the spelling outlines
+//   res/<folder>/contour-wrong-animated.png/.plist the wrong outline's pulse
 //   res/<folder>/keyboard/fond-<N>-digraph.png
 //   res/<folder>/png/transparent.png
 //
 // Usage: tb_letter_tiles <letters.txt> <style.txt> <resources folder>
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <map>
@@ -37,7 +41,19 @@ struct Style {
   art::TilePalette palette;
   std::map<std::string, float> widths{{"S", 0.62f}, {"M", 0.8f}, {"L", 0.9f}, {"XL", 1.1f}, {"digraph", 1.45f}};
   float letterFill = 0.8f;
+  // The outline frames the widest one-letter tile of this size; stretched
+  // 1.75 times across it frames a digraph tile.
+  int contourSize = 115;
+  float contourGap = 1.f;
+  float contourStroke = 6.f;
+  float contourGlow = 5.f;
+  desktop::Rgba contourColour{88, 160, 220, 255};
+  desktop::Rgba contourWrongColour{226, 92, 92, 255};
+  desktop::Rgba contourWrongGlow{246, 150, 140, 255};
 };
+
+// Frames of the wrong outline's pulse: forward, then played backward.
+constexpr int kPulseFrames = 13;
 
 std::vector<std::string> readLines(const std::string& path, bool* ok) {
   std::ifstream in(path);
@@ -114,6 +130,20 @@ Style parseStyle(const std::vector<std::string>& lines) {
       fields >> style.widths[key.substr(6)];
     } else if (key == "letter-fill") {
       fields >> style.letterFill;
+    } else if (key == "contour-size") {
+      fields >> style.contourSize;
+    } else if (key == "contour-gap") {
+      fields >> style.contourGap;
+    } else if (key == "contour-stroke") {
+      fields >> style.contourStroke;
+    } else if (key == "contour-glow") {
+      fields >> style.contourGlow;
+    } else if (key == "contour-colour") {
+      style.contourColour = parseColour(fields, style.contourColour);
+    } else if (key == "contour-wrong-colour") {
+      style.contourWrongColour = parseColour(fields, style.contourWrongColour);
+    } else if (key == "contour-wrong-glow") {
+      style.contourWrongGlow = parseColour(fields, style.contourWrongGlow);
     }
   }
   return style;
@@ -172,6 +202,47 @@ class LetterPainter {
   float baseline_ = 0.f;
 };
 
+desktop::Rgba mixColour(desktop::Rgba a, desktop::Rgba b, float t) {
+  auto lerp = [t](uint8_t x, uint8_t y) {
+    return static_cast<uint8_t>(std::lround(static_cast<float>(x) + (static_cast<float>(y) - static_cast<float>(x)) * t));
+  };
+  return {lerp(a.r, b.r), lerp(a.g, b.g), lerp(a.b, b.b), lerp(a.a, b.a)};
+}
+
+// The plain and wrong outlines go into the board sheet; the wrong one's
+// pulse (a soft halo that swells, never a flash) into a sheet of its own.
+bool addOutlines(const Style& style, const art::ResolutionFolder& folder, art::SpriteSheet& board,
+                 const std::string& base) {
+  const float size = static_cast<float>(style.contourSize);
+  const float around = style.contourGap + style.contourStroke + style.contourGlow;
+  const int width = art::pixelsFor(size * style.widths.at("XL") + 2.f * around, folder.scale);
+  const int height = art::pixelsFor(size + 2.f * around, folder.scale);
+  art::OutlineStyle outline;
+  outline.stroke = std::max(1.f, style.contourStroke * folder.scale);
+  outline.glow = std::max(1.f, style.contourGlow * folder.scale);
+  // The tile's own corner, widened by the gap and the band.
+  outline.radius = (0.16f * size + style.contourGap + style.contourStroke) * folder.scale;
+  outline.colour = style.contourColour;
+  outline.glowColour = style.contourColour;
+  board.add("letter-contour.png", art::drawOutline(width, height, outline));
+
+  art::SpriteSheet pulse;
+  outline.glowColour = style.contourWrongGlow;
+  for (int i = 0; i < kPulseFrames; ++i) {
+    const float t = static_cast<float>(i) / static_cast<float>(kPulseFrames - 1);
+    const float swell = t * t * (3.f - 2.f * t);  // eased in and out
+    outline.colour = mixColour(style.contourWrongColour, style.contourWrongGlow, 0.35f * swell);
+    outline.glowStrength = 0.6f * swell;
+    const desktop::RgbaImage frame = art::drawOutline(width, height, outline);
+    char name[48];
+    std::snprintf(name, sizeof name, "letter-contour-wrong_%05d.png", i);
+    pulse.add(name, frame);
+    // The still wrong outline is where the pulse starts.
+    if (i == 0) board.add("letter-contour-wrong.png", frame);
+  }
+  return pulse.write(base, "contour-wrong-animated");
+}
+
 bool generateFolder(const std::vector<Letter>& letters, const Style& style, const std::string& root,
                     const art::ResolutionFolder& folder) {
   const std::string base = root + "/res/" + folder.name;
@@ -225,6 +296,7 @@ bool generateFolder(const std::vector<Letter>& letters, const Style& style, cons
   }
   const int dot = art::pixelsFor(1.f, folder.scale);
   board.add("transparent2.png", desktop::RgbaImage(dot, dot));
+  ok = addOutlines(style, folder, board, base) && ok;
   ok = desktop::writePng(desktop::RgbaImage(dot, dot), base + "/png/transparent.png") && ok;
   ok = board.write(base, "letters-board") && ok;
   ok = cursive.write(base, "letters-cursive") && ok;

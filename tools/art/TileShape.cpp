@@ -66,4 +66,28 @@ desktop::RgbaImage drawTile(int width, int height, const TilePalette& palette) {
   return image;
 }
 
+desktop::RgbaImage drawOutline(int width, int height, const OutlineStyle& style) {
+  desktop::RgbaImage image(width, height);
+  // The band's centre line, as a rounded rectangle inside the glow margin.
+  const float half = style.stroke / 2.f;
+  const float left = style.glow + half, top = style.glow + half;
+  const float right = static_cast<float>(width) - style.glow - half;
+  const float bottom = static_cast<float>(height) - style.glow - half;
+  const float radius = std::max(1.f, style.radius - half);
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      const float d = roundedRectDistance(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f, left, top,
+                                          right, bottom, radius);
+      const float band = std::clamp(half + 0.5f - std::fabs(d), 0.f, 1.f);
+      if (style.glowStrength > 0.f && d > 0.f) {
+        const float fade = std::clamp(1.f - (d - half) / std::max(style.glow, 1.f), 0.f, 1.f);
+        const float halo = style.glowStrength * fade * fade;
+        if (halo > 0.f) image.blendPixel(x, y, style.glowColour, halo);
+      }
+      if (band > 0.f) image.blendPixel(x, y, style.colour, band);
+    }
+  }
+  return image;
+}
+
 }  // namespace art

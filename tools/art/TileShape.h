@@ -19,6 +19,20 @@ struct TilePalette {
 // picture's border, a thin edge, and a soft shadow below it.
 desktop::RgbaImage drawTile(int width, int height, const TilePalette& palette);
 
+// The ring drawn under a tile to show its word's spelling: a rounded band of
+// `stroke` pixels whose inner edge stands `inset` pixels inside the picture's
+// border plus `glow`, and a soft halo of `glow` pixels outside it at
+// `glowStrength` (0: none, 1: as strong as the ring).
+struct OutlineStyle {
+  desktop::Rgba colour{88, 160, 220, 255};
+  desktop::Rgba glowColour{88, 160, 220, 255};
+  float stroke = 6.f;
+  float glow = 5.f;
+  float radius = 24.f;  // of the band's outer edge
+  float glowStrength = 0.f;
+};
+desktop::RgbaImage drawOutline(int width, int height, const OutlineStyle& style);
+
 // Fills a rounded rectangle (anti-aliased) with a vertical gradient.
 void fillRoundedRect(desktop::RgbaImage& image, float left, float top, float right, float bottom,
                      float radius, desktop::Rgba topColour, desktop::Rgba bottomColour);

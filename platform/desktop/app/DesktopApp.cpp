@@ -10,6 +10,7 @@
 #include "platform/engine/base/Director.h"
 #include "platform/engine/base/GLView.h"
 #include "platform/engine/base/Log.h"
+#include "platform/engine/base/Random.h"
 #include "platform/engine/renderer/DrawCommand.h"
 
 namespace desktop {
@@ -78,6 +79,8 @@ bool DesktopApp::start() {
     stage::log("DesktopApp: the app did not launch");
     return false;
   }
+  // After the launch, which seeds from the clock; before the first frame.
+  if (options_.seed) stage::Random::get().seed(*options_.seed);
   return true;
 }
 

@@ -15,7 +15,9 @@
 // scripted run gives the same screenshots every time.
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -37,6 +39,9 @@ struct DesktopOptions {
   std::string screenshotFolder = ".";
   // Headless without a script: how many frames to run before the end.
   int headlessFrames = 180;
+  // Replaces the launch's clock seed of the random source, so a scripted run
+  // shuffles and draws the same way every time.
+  std::optional<uint64_t> seed;
 };
 
 class DesktopApp {

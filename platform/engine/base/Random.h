@@ -12,6 +12,9 @@ class Random {
   static Random& get();
 
   void seed(uint64_t value) { engine_.seed(value); }
+  // Seeds from the clock in force (calendar and monotonic time), so each
+  // start draws differently; a ManualClock makes it repeatable.
+  void seedFromClock();
   // Uniform integer in [low, high].
   int nextInt(int low, int high);
   // Uniform real in [0, 1).
