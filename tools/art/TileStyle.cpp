@@ -52,6 +52,20 @@ TileStyle parseTileStyle(const std::vector<std::string>& lines) {
       fields >> style.widths[key.substr(6)];
     } else if (key == "letter-fill") {
       fields >> style.letterFill;
+    } else if (key == "contour-size") {
+      fields >> style.contourSize;
+    } else if (key == "contour-gap") {
+      fields >> style.contourGap;
+    } else if (key == "contour-stroke") {
+      fields >> style.contourStroke;
+    } else if (key == "contour-glow") {
+      fields >> style.contourGlow;
+    } else if (key == "contour-colour") {
+      style.contourColour = parseColour(fields, style.contourColour);
+    } else if (key == "contour-wrong-colour") {
+      style.contourWrongColour = parseColour(fields, style.contourWrongColour);
+    } else if (key == "contour-wrong-glow") {
+      style.contourWrongGlow = parseColour(fields, style.contourWrongGlow);
     }
   }
   return style;

@@ -1,6 +1,7 @@
 // TileStyle is how tiles look, read from art/letters/style.txt: the tile
 // sizes, the fonts, the letter colour, the tile palette, the width of each
-// width class and how much of the height the letters fill. Every generator
+// width class, how much of the height the letters fill, and the spelling
+// outline around a tile. Every generator
 // that draws a tile reads it, so a change of palette or font is one edit.
 //
 //   bool ok = false;
@@ -25,6 +26,15 @@ struct TileStyle {
   TilePalette palette;
   std::map<std::string, float> widths{{"S", 0.62f}, {"M", 0.8f}, {"L", 0.9f}, {"XL", 1.1f}, {"digraph", 1.45f}};
   float letterFill = 0.8f;
+  // The outline frames the widest one-letter tile of this size; stretched
+  // 1.75 times across it frames a digraph tile.
+  int contourSize = 115;
+  float contourGap = 1.f;
+  float contourStroke = 6.f;
+  float contourGlow = 5.f;
+  desktop::Rgba contourColour{88, 160, 220, 255};
+  desktop::Rgba contourWrongColour{226, 92, 92, 255};
+  desktop::Rgba contourWrongGlow{246, 150, 140, 255};
 };
 
 // The lines of an art input file without comments ("#") and blank lines;
