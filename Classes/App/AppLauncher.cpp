@@ -2,6 +2,7 @@
 
 #include "App/AppMapper.h"
 #include "App/FirstUseTime.h"
+#include "App/ScreenTable.h"
 #include "Kestrova/Device/VQDevice.h"
 #include "Kestrova/Host/VQNatives.h"
 #include "Kestrova/Host/VQSystemContext.h"
@@ -18,6 +19,11 @@ namespace {
 std::unique_ptr<AppLauncher>& launcherSlot() {
   static std::unique_ptr<AppLauncher> slot;
   return slot;
+}
+
+std::string& startScreen() {
+  static std::string name;
+  return name;
 }
 
 GLContextAttrs& contextAttrs() {
@@ -38,6 +44,10 @@ AppLauncher* AppLauncher::appInit() {
 AppLauncher* AppLauncher::getInstance() { return launcherSlot().get(); }
 
 const GLContextAttrs& AppLauncher::getGLContextAttrs() { return contextAttrs(); }
+
+void AppLauncher::setStartScreen(const std::string& name) { startScreen() = name; }
+
+const std::string& AppLauncher::getStartScreen() { return startScreen(); }
 
 void AppLauncher::initGLContextAttrs() { contextAttrs() = GLContextAttrs{8, 8, 8, 8, 24, 8, 0}; }
 
@@ -62,7 +72,9 @@ bool AppLauncher::applicationDidFinishLaunching() {
   // The rate button counts its days from the first run on this device.
   FirstUseTime::start();
 
-  director->runWithScene(SplashLayer::createScene());
+  stage::Scene* first = nullptr;
+  if (!startScreen().empty()) first = ScreenTable::createScene(startScreen());
+  director->runWithScene(first ? first : SplashLayer::createScene());
   return true;
 }
 

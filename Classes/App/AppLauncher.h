@@ -12,6 +12,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 // The GL surface the app asks for.
 struct GLContextAttrs {
@@ -48,4 +49,9 @@ class AppLauncher {
 
   // The attributes set by initGLContextAttrs (all 0 before).
   static const GLContextAttrs& getGLContextAttrs();
+
+  // A screen of ScreenTable shown by the launch in place of the launch
+  // screen (empty: the launch screen, as always).
+  static void setStartScreen(const std::string& name);
+  static const std::string& getStartScreen();
 };

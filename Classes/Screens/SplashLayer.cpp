@@ -6,33 +6,15 @@
 #include "Kestrova/Host/VQPermissionType.h"
 #include "Kestrova/Host/VQSystemContext.h"
 #include "Kestrova/Notification/VQNotification.h"
+#include "Kestrova/Widgets/VQNodeMaker.h"
 #include "Model/TTSModel.h"
 #include "platform/engine/2d/Scene.h"
 #include "platform/engine/2d/Sprite.h"
 #include "platform/engine/2d/SpriteFrameCache.h"
-#include "platform/engine/base/Log.h"
 
 namespace {
 
 constexpr const char* kSplashStepKey = "splashStep";
-
-// A picture stretched over the visible area, centred on it; null (logged)
-// when the picture is missing.
-stage::Sprite* fullScreenSprite(const std::string& picture) {
-  stage::Sprite* sprite = stage::Sprite::create(picture);
-  if (!sprite) {
-    stage::log("Error: doBackground >%s< not found", picture.c_str());
-    return nullptr;
-  }
-  VQDevice* device = VQDevice::getInstance();
-  const stage::Size visible = device->getWinSize();
-  const stage::Size size = sprite->getContentSize();
-  if (size.width > 0.f && size.height > 0.f) {
-    sprite->setScale(visible.width / size.width, visible.height / size.height);
-  }
-  sprite->setPosition(device->getOrigin() + stage::Vec2(visible.width / 2.f, visible.height / 2.f));
-  return sprite;
-}
 
 }  // namespace
 
@@ -59,7 +41,7 @@ void SplashLayer::onEnter() {
 void SplashLayer::resetDraw() {
   stage::SpriteFrameCache::getInstance()->removeSpriteFrames();
   removeChildByTag(kBackgroundTag);
-  stage::Sprite* background = fullScreenSprite(LocaleHelper::pngByTag(kBackgroundTag));
+  stage::Sprite* background = VQNodeMaker::doBackground(LocaleHelper::pngByTag(kBackgroundTag));
   if (background) addChild(background, 1, kBackgroundTag);
   if (!showsSplashPicture_) return;
   removeChildByTag(kSplashPictureTag);

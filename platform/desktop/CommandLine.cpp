@@ -9,7 +9,8 @@
 namespace desktop {
 
 const char* const kUsage =
-    "usage: talkboard [--headless] [--script FILE] [--screenshots FOLDER] [--size WIDTHxHEIGHT] [--frames N] [--seed N] [--demo]\n";
+    "usage: talkboard [--headless] [--script FILE] [--screenshots FOLDER] [--size WIDTHxHEIGHT] [--frames N] [--seed N] [--demo]\n"
+    "                 [--screen NAME]\n";
 
 namespace {
 
@@ -57,6 +58,12 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
         line.error = "--size takes WIDTHxHEIGHT, such as 1024x768";
         break;
       }
+    } else if (argument == "--screen") {
+      if (!value(&line.screen)) break;
+      if (line.screen.empty()) {
+        line.error = "--screen takes a screen name";
+        break;
+      }
     } else if (argument == "--frames") {
       if (!value(&text)) break;
       char* end = nullptr;
@@ -80,6 +87,9 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
       line.error = "unknown argument " + argument;
       break;
     }
+  }
+  if (line.error.empty() && line.demo && !line.screen.empty()) {
+    line.error = "--screen and --demo can not be used together";
   }
   if (line.error.empty() && !line.scriptPath.empty()) {
     std::ifstream in(line.scriptPath);

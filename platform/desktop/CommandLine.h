@@ -2,6 +2,7 @@
 //
 //   talkboard [--headless] [--script FILE] [--screenshots FOLDER]
 //             [--size WIDTHxHEIGHT] [--frames N] [--seed N] [--demo]
+//             [--screen NAME]
 //
 //   --headless     draw offscreen (also chosen by itself when there is no
 //                  display)
@@ -12,6 +13,8 @@
 //   --seed         seeds the random source after the launch, in place of the
 //                  clock (a scripted run then shuffles the same every time)
 //   --demo         show the engine stand-in's demo scene instead of the app
+//   --screen       start the app as always, then show the named screen in
+//                  place of the launch screen (the app checks the name)
 #pragma once
 
 #include <string>
@@ -27,6 +30,7 @@ struct CommandLine {
   std::string error;  // empty when the arguments were understood
   bool help = false;
   bool demo = false;
+  std::string screen;  // empty: the launch screen
 };
 
 CommandLine parseCommandLine(const std::vector<std::string>& arguments);

@@ -12,6 +12,8 @@
 #include "platform/engine/platform/FileUtils.h"
 #include "platform/host/desktop/DesktopHost.h"
 #include "platform/host/desktop/audio/DesktopMedia.h"
+#include "App/AppLauncher.h"
+#include "App/ScreenTable.h"
 #include "Kestrova/Host/VQNatives.h"
 
 int main(int argc, char** argv) {
@@ -24,6 +26,11 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "talkboard: %s\n%s", line.error.c_str(), desktop::kUsage);
     return 2;
   }
+  if (!line.screen.empty() && !ScreenTable::has(line.screen)) {
+    std::fprintf(stderr, "%s\n", ScreenTable::unknownScreenMessage(line.screen).c_str());
+    return 2;
+  }
+  AppLauncher::setStartScreen(line.screen);
   stage::FileUtils::getInstance()->setResourceRoot(TB_RESOURCES_DIR);
 
   host::installDesktopHost(host::DesktopHostConfig::fromEnvironment());

@@ -9,6 +9,12 @@
 // Time: time stamps are whole seconds since 1970-01-01 00:00 UTC, read from
 //   the engine's clock; every date and time text uses the UTC calendar fields.
 // Logging hooks: accept a value at trace points and write nothing.
+// Nodes: a plain system-font label, removal of a tagged child with its
+//   listeners, showing and hiding by tag, the screen centre, the places of a
+//   table cell's decorations, scaled node sizes, a full-screen background
+//   baked into one texture, a tagged child replaced by a picture or an image
+//   button, positions read off a 1024x768 picture (top-left origin) and a
+//   shrink-to-fit (VQHelpNodes.cpp). Sizes are design units.
 #pragma once
 
 #include <cstdint>
@@ -18,6 +24,13 @@
 #include "Kestrova/Text/VQStr.h"
 #include "platform/engine/base/Types.h"
 #include "platform/engine/base/Value.h"
+
+namespace stage {
+class Label;
+class Node;
+class Sprite;
+}  // namespace stage
+class VQButton;
 
 class VQHelp {
  public:
@@ -119,4 +132,45 @@ class VQHelp {
   static void logValueMap(const stage::ValueMap&) {}
   static void logValueVector(const stage::ValueVector&) {}
   static void warningError(const std::string&) {}
+
+  // ---- Nodes ----
+  // A system-font label at the engine's default size, anchored at its
+  // centre, aligned left; the text is set only when not empty.
+  static stage::Label* createSysLabel(const std::string& text);
+  // Removes the node's child with the tag: the child's own listeners, then
+  // its children, then the child itself with clean-up. Nothing for a null
+  // node or a missing child.
+  static void removeByTag(stage::Node* node, int tag);
+  static void hideNodeWithTag(stage::Node* node, int tag);
+  static void showNodeWithTag(stage::Node* node, int tag);
+  // Visible origin + half the visible size.
+  static stage::Vec2 centerOfScreen();
+  // A cell decoration's centre, one cell padding from the cell's left or
+  // right edge, 1 below the middle.
+  static stage::Vec2 cellDecoratorPositionAtLeft(const stage::Size& cell, const stage::Size& decorator);
+  static stage::Vec2 cellDecoratorPositionAtRight(const stage::Size& cell, const stage::Size& decorator);
+  // Content size times scale.
+  static float realNodeWidth(const stage::Node* node);
+  static float realNodeHeight(const stage::Node* node);
+  // The sprite stretched over the visible area and baked into one new
+  // sprite, upright, placed at the screen centre and not added anywhere.
+  // Null (logged for a null sprite) when the sprite, the visible area or the
+  // bake is empty. The sprite passed in is left flipped, scaled and moved.
+  static stage::Sprite* resizeToFitScreen(stage::Sprite* sprite);
+  // Replace the tagged child by a hidden sprite of the picture scaled by
+  // VQDevice::basicScaledHeight(), or by an image-alone button of scale type
+  // VQ_BT_SCALE_SMALLER (returned). A picture that can not be loaded removes
+  // the old child, adds nothing and logs; the button is then null.
+  static void removeCreateAddGraphic(stage::Node* node, const std::string& picture, int tag, int z);
+  static VQButton* removeCreateAddButton(stage::Node* node, const std::string& picture, int tag, int z);
+  // A point measured on a 1024x768 picture (origin top-left) in the visible
+  // area (origin bottom-left, the visible origin not added); a phone
+  // position other than (0, 0) is taken as it is (design units, from the top).
+  static stage::Vec2 fromPhotoshop(const stage::Vec2& position);
+  static stage::Vec2 fromPhotoshopAndIphone(const stage::Vec2& position, const stage::Vec2& phonePosition);
+  // Shrinks the node's uniform scale so that it fits the box; never
+  // enlarges; a box without width or height leaves the node as it is.
+  static void nodeAutoResize(stage::Node* node, const stage::Size& box);
+  // A debugging hook: does nothing.
+  static void addRedrawButton(stage::Node*) {}
 };

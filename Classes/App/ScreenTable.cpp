@@ -1,0 +1,46 @@
+#include "App/ScreenTable.h"
+
+#include "Model/TTSModel.h"
+#include "Screens/HomeBaseLayer.h"
+#include "Screens/SplashLayer.h"
+#include "platform/engine/2d/Scene.h"
+
+const std::vector<ScreenEntry>& ScreenTable::entries() {
+  // Alphabetical; one line a screen (see ScreenTable.h).
+  static const std::vector<ScreenEntry> table = {
+      {"home", "the home screen's base: background and the More Apps button when online",
+       [] { return HomeBaseLayer::createScene(); }},
+      {"splash", "the launch screen", [] { return SplashLayer::createScene(); }},
+  };
+  return table;
+}
+
+bool ScreenTable::has(const std::string& name) {
+  for (const ScreenEntry& entry : entries()) {
+    if (name == entry.name) return true;
+  }
+  return false;
+}
+
+std::string ScreenTable::knownNames() {
+  std::string names;
+  for (const ScreenEntry& entry : entries()) {
+    if (!names.empty()) names += ", ";
+    names += entry.name;
+  }
+  return names;
+}
+
+std::string ScreenTable::unknownScreenMessage(const std::string& name) {
+  return "unknown screen " + name + "; known screens: " + knownNames();
+}
+
+stage::Scene* ScreenTable::createScene(const std::string& name) {
+  for (const ScreenEntry& entry : entries()) {
+    if (name != entry.name) continue;
+    TTSModel* model = TTSModel::getInstance();
+    if (!model->getInitAllDone()) model->initAll();
+    return entry.build();
+  }
+  return nullptr;
+}
