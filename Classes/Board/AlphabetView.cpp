@@ -60,7 +60,7 @@ void AlphabetView::speakFinish() {
 
 void AlphabetView::unhighlightSpokenTiles() {
   for (LetterSprite* tile : spokenTiles_) {
-    tile->setHighlighted(false);
+    tile->setHighLight(false);
     tile->release();
   }
   spokenTiles_.clear();
@@ -79,7 +79,7 @@ void AlphabetView::stopSpokenHighlight() {
     for (LetterSprite* tile : held->tiles) {
       // A tile spoken again in the meantime stays lit.
       if (std::find(spokenTiles_.begin(), spokenTiles_.end(), tile) == spokenTiles_.end()) {
-        tile->setHighlighted(false);
+        tile->setHighLight(false);
       }
     }
   });
@@ -90,7 +90,7 @@ void AlphabetView::spritesWillSpeak(const std::vector<LetterSprite*>& tiles) {
   for (LetterSprite* tile : tiles) {
     if (tile == nullptr) continue;
     tile->retain();
-    tile->setHighlighted(true);
+    tile->setHighLight(true);
     spokenTiles_.push_back(tile);
   }
   speakStartTime_ = now();

@@ -1,16 +1,23 @@
 #include "Board/VectorLetterSprite.h"
 
-VectorLetterSprite* VectorLetterSprite::create() {
-  return stage::finishCreate(new VectorLetterSprite(), true);
+VectorLetterSprite* VectorLetterSprite::createVector(const stage::Vector<LetterSprite*>& tiles) {
+  auto* group = new VectorLetterSprite();
+  return stage::finishCreate(group, group->initVector(tiles));
 }
 
-VectorLetterSprite::~VectorLetterSprite() {
-  for (LetterSprite* tile : sprites_) {
-    if (tile != nullptr) tile->release();
-  }
+VectorLetterSprite* VectorLetterSprite::createVectorEmpty() {
+  auto* group = new VectorLetterSprite();
+  return stage::finishCreate(group, group->initEmpty());
 }
 
-void VectorLetterSprite::addSprite(LetterSprite* tile) {
-  if (tile != nullptr) tile->retain();
-  sprites_.push_back(tile);
+bool VectorLetterSprite::initVector(const stage::Vector<LetterSprite*>& tiles) {
+  // The copy retains every given tile before the held ones are released.
+  stage::Vector<LetterSprite*> given(tiles);
+  _letters.swap(given);
+  return true;
+}
+
+bool VectorLetterSprite::initEmpty() {
+  _letters.clear();
+  return true;
 }

@@ -1,23 +1,30 @@
-// VectorLetterSprite: one word of the board, its tiles in reading order.
-// An entry may be absent (null); readers skip it. Tiles are retained.
+// VectorLetterSprite: an ordered group of tiles, such as a word found on the
+// grid, a row of keys or the tiles of a quiz word. `_letters` retains its
+// tiles and refuses null, so a group never holds an absent entry; the board
+// reads and changes it directly.
+//
+//   VectorLetterSprite* word = VectorLetterSprite::createVector(tiles);
+//   for (LetterSprite* tile : word->_letters) ...
 #pragma once
-
-#include <vector>
 
 #include "Board/LetterSprite.h"
 #include "platform/engine/base/Ref.h"
+#include "platform/engine/base/Vector.h"
 
 class VectorLetterSprite : public stage::Ref {
  public:
-  static VectorLetterSprite* create();
-  ~VectorLetterSprite() override;
+  // Autoreleased groups, holding the given tiles in order, or none.
+  static VectorLetterSprite* createVector(const stage::Vector<LetterSprite*>& tiles);
+  static VectorLetterSprite* createVectorEmpty();
 
-  // Appends a tile (null allowed, kept as an absent entry).
-  void addSprite(LetterSprite* tile);
-  const std::vector<LetterSprite*>& getSprites() const { return sprites_; }
-  size_t size() const { return sprites_.size(); }
+  // Holds the given tiles instead of the present ones (the given ones are
+  // retained before the present ones go, so a group may be given its own).
+  bool initVector(const stage::Vector<LetterSprite*>& tiles);
+  // Lets every tile go.
+  bool initEmpty();
+
+  stage::Vector<LetterSprite*> _letters;
 
  private:
   VectorLetterSprite() = default;
-  std::vector<LetterSprite*> sprites_;
 };

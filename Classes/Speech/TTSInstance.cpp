@@ -244,9 +244,7 @@ void TTSInstance::speakNextIfWaiting() {
 std::vector<LetterSprite*> TTSInstance::tilesOfGroup(VectorLetterSprite* group) const {
   std::vector<LetterSprite*> tiles;
   if (group == nullptr) return tiles;
-  for (LetterSprite* tile : group->getSprites()) {
-    if (tile != nullptr) tiles.push_back(tile);
-  }
+  for (LetterSprite* tile : group->_letters) tiles.push_back(tile);
   return tiles;
 }
 
@@ -282,10 +280,10 @@ WordParsing* TTSInstance::buildParsingResult(const std::vector<VectorLetterSprit
   int32_t offset = 0;
   for (size_t i = 0; i < words.size(); ++i) {
     VectorLetterSprite* group = words[i];
-    if (group == nullptr || group->getSprites().empty()) continue;
+    if (group == nullptr || group->_letters.empty()) continue;
     std::string word;
-    for (LetterSprite* tile : group->getSprites()) {
-      if (tile != nullptr && tile->getLetterBO() != nullptr) word += tile->getLetterBO()->_letter;
+    for (LetterSprite* tile : group->_letters) {
+      if (tile->getLetterBO() != nullptr) word += tile->getLetterBO()->_letter;
     }
     records.push_back(WordAndLocation::createWithWordAndLocation(word, offset));
     groups.push_back(group);

@@ -17,6 +17,10 @@
 #include "Kestrova/Host/VQSystemContext.h"
 #include "Speech/TTSInstance.h"
 #include "platform/engine/2d/Scene.h"
+#include "platform/engine/2d/SpriteFrameCache.h"
+#include "platform/engine/platform/FileUtils.h"
+#include "platform/engine/renderer/Texture2D.h"
+#include "platform/testing/TestPictures.h"
 #include "platform/engine/base/Director.h"
 #include "platform/host/testing/RecordingHost.h"
 #include "platform/testing/EngineHarness.h"
@@ -136,13 +140,23 @@ class RecordingView : public AlphabetView {
   RecordingView() = default;
 };
 
-// A word group of one tile per letter text.
+// A word group of one letter tile (without background) per letter text; an
+// empty text stands for a tile that could not be made and is left out.
 inline VectorLetterSprite* makeWord(const std::vector<std::string>& letters) {
-  VectorLetterSprite* word = VectorLetterSprite::create();
-  for (const auto& letter : letters) {
-    word->addSprite(letter.empty() ? nullptr : LetterSprite::createWithLetterBO(LetterBO::create(letter, letter + ".png")));
+  // The tiles' base frame: one clear pixel.
+  auto* frames = stage::SpriteFrameCache::getInstance();
+  if (frames->getSpriteFrameByName("transparent2.png") == nullptr) {
+    const std::string picture = stage::FileUtils::getInstance()->getWritablePath() + "speech-tile-dot.png";
+    EXPECT_TRUE(stage::harness::writePng(picture, 1, 1, 0));
+    stage::Texture2D* dot = stage::Texture2D::createWithFile(picture);
+    frames->addSpriteFrame(stage::SpriteFrame::createWithTexture(dot, stage::Rect(0, 0, 1, 1)), "transparent2.png");
   }
-  return word;
+  stage::Vector<LetterSprite*> tiles;
+  for (const auto& letter : letters) {
+    if (letter.empty()) continue;
+    tiles.pushBack(LetterSprite::createWithLetterWithoutBackground(LetterBO::create(letter, letter + ".png"), 1.f, 115));
+  }
+  return VectorLetterSprite::createVector(tiles);
 }
 
 class SpeechTest : public ::testing::Test {

@@ -208,7 +208,7 @@ TEST_F(SpeechTest, ASpokenWordStaysLitAtLeastAFifthOfASecond) {
   for (VectorLetterSprite* word : words) view->grid()->addWord(word);
   auto lit = [&words]() {
     std::string state;
-    for (VectorLetterSprite* word : words) state += word->getSprites()[0]->isHighlighted() ? "1" : "0";
+    for (VectorLetterSprite* word : words) state += word->_letters.at(0)->getHighLight() ? "1" : "0";
     return state;
   };
   pipeline->setTTSVoiceShaping(100.f);
