@@ -1,0 +1,26 @@
+// SceneFactory: the one way a screen reaches a scene that another screen
+// builds, so a board view can go home before it knows the home screen's
+// class. The screen that owns a scene registers its maker at start; until
+// then the factory gives an empty scene.
+//
+//   SceneFactory::setHomeSceneMaker([] { return HomeLayer::createScene(); });
+//   director->replaceScene(TransitionSlideInL::create(0.3f, SceneFactory::createHomeScene()));
+#pragma once
+
+#include <functional>
+
+namespace stage {
+class Scene;
+}
+
+class SceneFactory {
+ public:
+  using Maker = std::function<stage::Scene*()>;
+
+  SceneFactory() = delete;
+
+  // The maker of the home scene; an empty maker puts back the plain scene.
+  static void setHomeSceneMaker(Maker maker);
+  // A new home scene, autoreleased; null when the maker gives none.
+  static stage::Scene* createHomeScene();
+};
