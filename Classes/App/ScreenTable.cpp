@@ -2,6 +2,7 @@
 
 #include "Model/TTSModel.h"
 #include "Screens/HomeBaseLayer.h"
+#include "Screens/KeyboardScreen.h"
 #include "Screens/SplashLayer.h"
 #include "platform/engine/2d/Scene.h"
 
@@ -10,6 +11,8 @@ const std::vector<ScreenEntry>& ScreenTable::entries() {
   static const std::vector<ScreenEntry> table = {
       {"home", "the home screen's base: background and the More Apps button when online",
        [] { return HomeBaseLayer::createScene(); }},
+      {"keyboard", "the four on-screen keyboards of the board views, on the board's background",
+       [] { return KeyboardScreen::createScene(); }},
       {"splash", "the launch screen", [] { return SplashLayer::createScene(); }},
   };
   return table;

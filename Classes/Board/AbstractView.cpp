@@ -200,7 +200,8 @@ void AbstractView::updateKeyboardSwitch() {
   if (button == nullptr) {
     button = VQButton::createWithImageAlone("keyboard/keyboard-switch-bg.png", stage::Size::ZERO);
     if (button == nullptr) return;  // its picture is missing (logged)
-    button->setScale(_keyScale);
+    // A custom resting scale, so a press does not give it back its own.
+    button->setScaleRef(_keyScale);
     button->addTouchEventListener([this](stage::Ref*, stage::ui::Widget::TouchEventType type) {
       if (type == stage::ui::Widget::TouchEventType::ENDED) keyboardSwitchCallback();
     });

@@ -95,6 +95,10 @@ void AbstractView::layoutLetters(bool) {
   _keyScale = keyScaleForScreen(device->computeDiagonal(), win);
   for (LetterSprite* key : _keys) key->setScale(_keyScale);
   if (!_showAlphabet || getBoard() == nullptr) return;
+  // The switch was made before the first scale was known: it and its icon
+  // follow the keys.
+  if (VQButton* keyboardSwitch = getKeyboardSwitchSprite()) keyboardSwitch->setScaleRef(_keyScale);
+  updateKeyboardSwitch();
 
   const bool qwerty = model()->getQwertyLayout();
   VQTwoStateButton* caps = getCapsLockButton();
@@ -294,6 +298,18 @@ VectorLetterSprite* AbstractView::genericDigraphLayout(const std::vector<std::st
     key->setLocalZOrder(kKeyZ);
     key->setVisible(visible);
     keys->_letters.pushBack(key);
+  }
+  // Three lines under the alphabetical layout's first line would put the
+  // last one below the screen: the keyboard moves up until its lowest keys
+  // stand whole, a little above the bottom edge.
+  float lowest = 0.f, height = 0.f;
+  for (LetterSprite* key : keys->_letters) {
+    if (key == keys->_letters.front() || key->getPositionY() < lowest) lowest = key->getPositionY();
+    height = std::max(height, key->getBoundingBox().size.height);
+  }
+  const float shortfall = height / 2.f + 0.05f * keyHeight - lowest;
+  if (!keys->_letters.empty() && shortfall > 0.f) {
+    for (LetterSprite* key : keys->_letters) key->setPositionY(key->getPositionY() + shortfall);
   }
   return keys;
 }

@@ -67,6 +67,8 @@ TEST_F(KeyboardFixture, EachTapOnTheSwitchShowsTheNextKeyboardAndTheIconOfTheOne
     EXPECT_EQ(switchIcon(view), step.icon);
     EXPECT_EQ(boardChild(view, AbstractView::kCapsLockTag)->isVisible(), step.capsVisible);
     EXPECT_FLOAT_EQ(view->switchWidth(), view->getKeyboardSwitchSprite()->getContentSize().width);
+    // A press does not give the switch back a scale of its own.
+    EXPECT_FLOAT_EQ(view->getKeyboardSwitchSprite()->getScale(), view->getKeyScale());
   }
 }
 

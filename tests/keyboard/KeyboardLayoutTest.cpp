@@ -310,9 +310,9 @@ TEST_F(KeyboardFixture, DigraphKeyboardsHoldTheirKeysInListOrderAtFourFifthsOfTh
   EXPECT_EQ(lettersOf(view->getLayoutedKeyboard(3)),
             (std::vector<std::string>{"ai", "ay", "ei", "ea", "ee", "ie", "ey", "au", "aw", "eu", "ew", "ue", "oo",
                                       "ou", "ow", "oa", "oi", "oy"}));
-  const float g = 0.88f * 80.f, y1 = 1.62f * g;
+  const float g = 0.88f * 80.f;
   for (int k : {2, 3}) {
-    float previousRight = 0.f, y = y1;
+    float previousRight = 0.f, y = view->getLayoutedKeyboard(k)->_letters.at(0)->getPositionY();
     bool lineStart = true;
     for (LetterSprite* key : view->getLayoutedKeyboard(k)->_letters) {
       SCOPED_TRACE(key->getLetterBO()->_letter);
@@ -339,6 +339,39 @@ TEST_F(KeyboardFixture, DigraphKeyboardsHoldTheirKeysInListOrderAtFourFifthsOfTh
     }
   }
 }
+
+struct DigraphLinesCase {
+  const char* name;
+  bool qwerty;
+  float consonantsY, vowelsY;  // first lines, in key heights g
+};
+
+class DigraphLinesTest : public KeyboardFixture, public ::testing::WithParamInterface<DigraphLinesCase> {};
+
+// The digraph keyboards start on the letter keyboard's first line, unless
+// their last line would fall off the screen: the vowels' three lines under
+// the alphabetical layout's first line move up until the last stands whole.
+TEST_P(DigraphLinesTest, EveryDigraphKeyStandsWholeOnTheScreen) {
+  const DigraphLinesCase& c = GetParam();
+  TestView* view = open(c.qwerty, true);
+  const float g = 0.88f * 80.f;
+  EXPECT_NEAR(view->getLayoutedKeyboard(2)->_letters.at(0)->getPositionY(), c.consonantsY * g, 0.01);
+  EXPECT_NEAR(view->getLayoutedKeyboard(3)->_letters.at(0)->getPositionY(), c.vowelsY * g, 0.01);
+  for (int k : {2, 3}) {
+    for (LetterSprite* key : view->getLayoutedKeyboard(k)->_letters) {
+      EXPECT_GE(key->getBoundingBox().getMinY(), 0.05f * g - 0.01f) << key->getLetterBO()->_letter;
+    }
+  }
+}
+
+// Vowels under the alphabetical layout: last line at 0.4 g + 0.05 g, two
+// line steps of 1.05 g above it.
+INSTANTIATE_TEST_SUITE_P(Layouts, DigraphLinesTest,
+                         ::testing::Values(DigraphLinesCase{"Alphabetical", false, 1.62f, 0.45f + 2.1f},
+                                           DigraphLinesCase{"Qwerty", true, 2.62f, 2.62f}),
+                         [](const ::testing::TestParamInfo<DigraphLinesCase>& param) {
+                           return std::string(param.param.name);
+                         });
 
 TEST_F(KeyboardFixture, TwoSpacersInARowMoveTheNextKeyByOneKeyWidth) {
   TestView* view = open(false, true);
