@@ -14,9 +14,6 @@ namespace {
 
 using boardtest::BoardFixture;
 
-constexpr int kTags[] = {LetterSprite::kCapitalTag, LetterSprite::kLowerTag, LetterSprite::kCapitalCursiveTag,
-                         LetterSprite::kLowerCursiveTag};
-
 class LetterSpriteTest : public BoardFixture {
  protected:
   void SetUp() override {
