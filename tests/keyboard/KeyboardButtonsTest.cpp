@@ -240,8 +240,12 @@ TEST_F(KeyboardFixture, ALetterPlaysItsRecordingElseItsSoundFile) {
   engine.clock().setMonotonic(52.0);
   view->playPhonic("ph");
   view->playPhonic("A");
+  // A letter without a sound file is only asked of the host, which plays
+  // nothing.
+  view->playPhonic("zz");
   const auto played = host.callsTo(host::methods::kPlaySound);
-  ASSERT_EQ(played.size(), 3u);
+  ASSERT_EQ(played.size(), 4u);
+  EXPECT_EQ(host::asText(played[3].args.at(1)), "base/element/zz-eng.3gp");
   // Arguments: the activity, the path, the volume, two flags.
   EXPECT_EQ(host::asText(played[0].args.at(1)), recording);
   EXPECT_EQ(host::asText(played[1].args.at(1)), "base/element/f-eng.3gp");
