@@ -9,6 +9,7 @@
 #include "Board/XMLetterListParser.h"
 #include "Kestrova/Device/VQDevice.h"
 #include "Kestrova/Files/VQFileHelper.h"
+#include "Kestrova/Files/VQZipHelp.h"
 #include "Kestrova/Localization/VQLocalization.h"
 #include "Kestrova/Settings/VQSettingsHelper.h"
 #include "Reports/ProfilesReports.h"
@@ -19,6 +20,7 @@
 #include "Screens/LoadingLayer.h"
 #include "Speech/TTSInstance.h"
 #include "platform/engine/base/Log.h"
+#include "platform/engine/platform/AtomicFile.h"
 
 
 TTSModel::TTSModel() = default;
@@ -52,6 +54,10 @@ std::string TTSModel::userSettingsPath(int userId) {
 // ---- Start-up and users ----
 
 bool TTSModel::initAll() {
+  // A crash may have cut writes short: their temporaries beside the kept
+  // files, and a half-done unpack, go before anything is read.
+  stage::removeAtomicWriteLeftovers(VQDevice::getInstance()->getUserRoot(), true);
+  VQZipHelp::clearUnzipFolder();
   stage::safeRelease(profiles_);
   profiles_ = ProfilesReports::create(this);
   if (profiles_ != nullptr) {

@@ -1,36 +1,14 @@
-#include <sys/stat.h>
-#include <zip.h>
-
 #include "DesktopHostFixture.h"
 #include "platform/host/desktop/ZipArchiver.h"
+#include "platform/testing/TestArchives.h"
 
 namespace host::desktoptest {
 namespace {
 
-struct Entry {
-  std::string name;
-  std::string content;
-  bool link = false;
-};
+using Entry = stage::harness::ZipEntry;
 
-// Writes an archive with libzip; links get Unix link attributes.
 void writeArchive(const std::string& path, const std::vector<Entry>& entries) {
-  int error = 0;
-  zip_t* archive = zip_open(path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error);
-  ASSERT_NE(archive, nullptr);
-  for (const auto& entry : entries) {
-    zip_source_t* source =
-        zip_source_buffer(archive, entry.content.data(), entry.content.size(), 0);
-    ASSERT_NE(source, nullptr);
-    zip_int64_t index = zip_file_add(archive, entry.name.c_str(), source, ZIP_FL_ENC_UTF_8);
-    ASSERT_GE(index, 0) << entry.name;
-    if (entry.link) {
-      ASSERT_EQ(zip_file_set_external_attributes(archive, static_cast<zip_uint64_t>(index), 0,
-                                                 ZIP_OPSYS_UNIX, (S_IFLNK | 0777u) << 16),
-                0);
-    }
-  }
-  ASSERT_EQ(zip_close(archive), 0);
+  ASSERT_TRUE(stage::harness::writeZip(path, entries)) << path;
 }
 
 std::vector<std::string> namesIn(const fs::path& folder) {
@@ -77,6 +55,41 @@ TEST_F(DesktopHostTest, HostileArchivesAreRefusedAndTheUserRootIsUntouched) {
     fs::remove(archive);
     EXPECT_EQ(namesIn(root_), before);
   }
+}
+
+// The full-sized hostile set against the host's own limits: each is refused
+// before anything is written, and nothing lands beside the target folder.
+TEST_F(DesktopHostTest, HostileSetIsRefusedWithTheDefaultLimits) {
+  install();
+  const fs::path user = config_.userRoot;
+  writeWhole(user / "users.xml", "<users original/>");
+  const fs::path target = user / "unzipped";
+  writeWhole(target / "keep.txt", "kept");
+  const fs::path made = fs::path(root_) / "archives";
+  fs::create_directories(made);
+  const auto hostile = stage::harness::writeHostileArchives(made.string() + "/");
+  ASSERT_EQ(hostile.size(), 8u);
+  const auto before = namesIn(user);
+  for (const auto& archive : hostile) {
+    SCOPED_TRACE(archive.label);
+    EXPECT_FALSE(booleanBound(methods::kUnzipFilePaths, {archive.path, target.string()}));
+    EXPECT_EQ(namesIn(user), before);
+    EXPECT_EQ(readWhole(target / "keep.txt"), "kept");
+    EXPECT_FALSE(fs::exists(fs::path(root_) / "evil.txt"));
+  }
+  EXPECT_EQ(readWhole(user / "users.xml"), "<users original/>");
+}
+
+// ".." inside a name is no parent step: list titles ending in a full stop
+// export as such names.
+TEST_F(DesktopHostTest, NamesWithTwoDotsInsideUnpack) {
+  install();
+  const std::string archive = root_ + "lists.zip";
+  writeArchive(archive, {{"my..list.xml", "a"}, {"Mr..tvqen.xml", "b"}, {"lists/...", "c"}, {"x..", "d"}});
+  const fs::path target = fs::path(config_.userRoot) / "unzipped";
+  ASSERT_TRUE(booleanBound(methods::kUnzipFilePaths, {archive, target.string()}));
+  EXPECT_EQ(namesIn(target), (std::vector<std::string>{"...", "Mr..tvqen.xml", "my..list.xml", "x.."}));
+  EXPECT_EQ(readWhole(target / "Mr..tvqen.xml"), "b");
 }
 
 TEST_F(DesktopHostTest, ZipThenUnzipRoundTripsFilesByBaseName) {

@@ -104,5 +104,20 @@ TEST_F(DesktopHostTest, FreeMegabytesAreMeasuredOnTheNearestExistingFolder) {
   EXPECT_GT(asInteger(call(methods::kMegaFreeOnStorage, {config_.userRoot + "/not/yet"})), 0);
 }
 
+// The host owns its temporary folder: what a recording cut short by a crash
+// left there goes when the host starts; finished recordings stay.
+TEST_F(DesktopHostTest, StartRemovesRecordingsACrashCutShort) {
+  const fs::path temporary = config_.temporaryFolder;
+  writeWhole(temporary / "tmpSound.3gp", "finished");
+  writeWhole(temporary / "tmpSound.3gp.part", "half");
+  writeWhole(temporary / "tmpSound.3gp.tmp-999999999-0", "half");
+  writeWhole(temporary / "nested" / "other.part", "not ours");
+  install();
+  EXPECT_EQ(readWhole(temporary / "tmpSound.3gp"), "finished");
+  EXPECT_FALSE(fs::exists(temporary / "tmpSound.3gp.part"));
+  EXPECT_FALSE(fs::exists(temporary / "tmpSound.3gp.tmp-999999999-0"));
+  EXPECT_TRUE(fs::exists(temporary / "nested" / "other.part"));
+}
+
 }  // namespace
 }  // namespace host::desktoptest

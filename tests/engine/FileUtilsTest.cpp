@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -118,6 +119,49 @@ TEST_F(FileUtilsTest, WriteOverAFolderFailsAndLeavesNoTemporaryFile) {
   for (const std::string& name : files_->listFiles(engine_.writablePath())) {
     EXPECT_EQ(name.find(".tmp-"), std::string::npos) << name;
   }
+}
+
+TEST(AtomicFileTest, KnowsItsOwnTemporaryNames) {
+  const struct {
+    const char* name;
+    bool leftover;
+  } cases[] = {
+      {"users.xml.tmp-4242-0", true},     {"reports3.xml.tmp-1-17", true},
+      {"a.tmp-1-2.tmp-3-4", true},        {"users.xml", false},
+      {".tmp-12-3", false},               {"users.xml.tmp-", false},
+      {"users.xml.tmp-12", false},        {"users.xml.tmp-12-", false},
+      {"users.xml.tmp-x-3", false},       {"notes.tmp-12-3.txt", false},
+      {"import-repair.tmp.xml", false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(isAtomicWriteLeftover(c.name), c.leftover) << c.name;
+}
+
+// What a crash between the temporary write and the rename leaves is swept;
+// kept files, other files and the temporaries of a write still running stay.
+TEST_F(FileUtilsTest, LeftoversOfDeadWritersAreRemoved) {
+  const pid_t dead = ::fork();
+  if (dead == 0) ::_exit(0);
+  ASSERT_GT(dead, 0);
+  ::waitpid(dead, nullptr, 0);
+  const std::string gone = ".tmp-" + std::to_string(dead) + "-0";
+  const std::string running = ".tmp-" + std::to_string(::getpid()) + "-0";
+  const std::string dir = engine_.writablePath();
+  ASSERT_TRUE(files_->createDirectory(dir + "lists"));
+  for (const std::string& name : {std::string("users.xml"), "users.xml" + gone, "lists/lists.xml" + gone,
+                                  "reports0.xml" + running, std::string("notes.tmp-1-1.txt")}) {
+    ASSERT_TRUE(writeFileAtomically(dir + name, "kept " + name));
+  }
+  std::filesystem::create_symlink(dir + "users.xml", dir + "link.xml" + gone);
+
+  EXPECT_EQ(removeAtomicWriteLeftovers(dir, false), 1);  // a link is no leftover, whatever its name
+  EXPECT_TRUE(files_->isFileExist(dir + "lists/lists.xml" + gone));
+  EXPECT_EQ(removeAtomicWriteLeftovers(dir, true), 1);
+  EXPECT_FALSE(files_->isFileExist(dir + "users.xml" + gone));
+  EXPECT_FALSE(files_->isFileExist(dir + "lists/lists.xml" + gone));
+  EXPECT_EQ(files_->getStringFromFile(dir + "users.xml"), "kept users.xml");
+  EXPECT_TRUE(files_->isFileExist(dir + "reports0.xml" + running));
+  EXPECT_TRUE(files_->isFileExist(dir + "notes.tmp-1-1.txt"));
+  EXPECT_TRUE(std::filesystem::is_symlink(dir + "link.xml" + gone));
 }
 
 TEST_F(FileUtilsTest, ReplacesExistingFile) {

@@ -1,9 +1,16 @@
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 
 #include "App/AppConstants.h"
 #include "Board/AlphabetView.h"
+#include "Kestrova/Host/VQSystemContext.h"
 #include "Model/TTSModel.h"
 #include "ModelTestSupport.h"
+#include "platform/host/registry/HostMethods.h"
 
 namespace {
 
@@ -118,6 +125,42 @@ TEST_F(ModelCoreTest, ConstructorValues) {
   EXPECT_FALSE(model.getAbbreviations());
   EXPECT_FLOAT_EQ(model.getVoiceRate(), 1.f);
   EXPECT_EQ(model.getSpeaker(), 1);
+}
+
+// A crash mid-write leaves the write's temporary beside the kept file, and
+// a crash mid-unpack leaves the host's staging folder in the unzip folder;
+// start-up sweeps both and reads the kept file as it was.
+TEST_F(ModelCoreTest, StartUpRemovesWhatACrashLeftBehind) {
+  host.answer(host::methods::kCreateSubFolders, [](const host::HostArgs& args) -> host::HostValue {
+    return std::filesystem::create_directories(host::asText(args.at(1)) + host::asText(args.at(2)));
+  });
+  host.answer(host::methods::kClearDirectory, [](const host::HostArgs& args) -> host::HostValue {
+    for (const auto& entry : std::filesystem::directory_iterator(host::asText(args.at(1)))) {
+      std::filesystem::remove_all(entry.path());
+    }
+    return true;
+  });
+  const pid_t crashed = ::fork();
+  if (crashed == 0) ::_exit(0);
+  ASSERT_GT(crashed, 0);
+  ::waitpid(crashed, nullptr, 0);
+  const std::string users = R"(<P><User name="Anna" id="0" currentUser="true"/></P>)";
+  const std::string leftover = userPath("users.xml.tmp-" + std::to_string(crashed) + "-7");
+  std::ofstream(userPath("users.xml")) << users;
+  std::ofstream(leftover) << "<P><User name=\"Ann";
+  std::filesystem::create_directories(userPath("unzipped/.unzip-" + std::to_string(crashed) + "-0"));
+  std::ofstream(userPath("unzipped/.unzip-" + std::to_string(crashed) + "-0/half.xml")) << "<quizzes>";
+
+  host.startActivity();  // as on a phone, the activity runs before the launch
+  VQSystemContext::getInstance()->setActivity(host::Activity{1});
+  const bool started = model.initAll();
+  VQSystemContext::getInstance()->setActivity(host::Activity{});
+  ASSERT_TRUE(started);
+  EXPECT_FALSE(std::filesystem::exists(leftover));
+  EXPECT_TRUE(std::filesystem::is_empty(userPath("unzipped")));
+  std::ifstream kept(userPath("users.xml"));
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), std::istreambuf_iterator<char>()), users);
+  EXPECT_EQ(model.getProfiles()->getCurrentUser(), "Anna");
 }
 
 }  // namespace

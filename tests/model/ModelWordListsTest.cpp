@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <set>
 
 #include "App/LocaleHelper.h"
 #include "Kestrova/Files/VQZipHelp.h"
@@ -18,6 +19,7 @@
 #include "Quiz/QuizXMLHelper.h"
 #include "Reports/ActivityResult.h"
 #include "platform/engine/platform/FileUtils.h"
+#include "platform/host/desktop/ZipArchiver.h"
 
 namespace {
 
@@ -190,6 +192,41 @@ TEST_F(ModelWordListsTest, ExportOfAllListsGivesEachItsOwnFile) {
   ASSERT_EQ(paths.size(), 2u);
   EXPECT_NE(paths[0], paths[1]);
   for (const auto& path : paths) EXPECT_TRUE(std::filesystem::exists(path)) << path;
+}
+
+// The archive of every list goes through the desktop host's archiver both
+// ways; names with ".." inside ("Mr." gives "Mr..tvqen.xml") are no parent steps.
+TEST_F(ModelWordListsTest, ExportOfAllListsImportsAgainWhole) {
+  std::filesystem::create_directories(VQAppHelper::getExportPath());
+  useActivity();
+  host.answer(host::methods::kZipFilePaths, [](const host::HostArgs& args) -> host::HostValue {
+    return host::ZipArchiver::zip(VQHelp::split(host::asText(args.at(1)), "<||>"), host::asText(args.at(2)));
+  });
+  host.answer(host::methods::kUnzipFilePaths, [](const host::HostArgs& args) -> host::HostValue {
+    return host::ZipArchiver::unzipFlat(host::asText(args.at(1)), host::asText(args.at(2)));
+  });
+  while (!model.getUserQuiz()->getWordLists().empty()) model.getUserQuiz()->eraseInWordList(0);
+  const std::vector<std::pair<std::string, std::string>> lists = {
+      {"Mr.", "cat"}, {"my..list", "dog"}, {"..", "hen"}, {"Pets", "fox"}, {"Pets", "owl"}};
+  for (const auto& [name, word] : lists) {
+    QuizWordList* list = QuizWordList::create();
+    list->setName(name);
+    list->addWord(word);
+    model.getUserQuiz()->pushToWordLists(list);
+  }
+  const std::string archive = model.exportAllUserQuizzes();
+  ASSERT_TRUE(std::filesystem::exists(archive)) << archive;
+  EXPECT_TRUE(std::filesystem::exists(VQAppHelper::getExportPath() + "/Mr..tvqen.xml"));
+
+  while (!model.getUserQuiz()->getWordLists().empty()) model.getUserQuiz()->eraseInWordList(0);
+  EXPECT_TRUE(model.createNewUserQuizFromURL(archive, ""));
+  std::multiset<std::pair<std::string, std::string>> imported;
+  for (QuizWordList* list : model.getUserQuiz()->getWordLists()) {
+    ASSERT_EQ(list->getWords().size(), 1u) << list->getName();
+    imported.emplace(list->getName(), list->getWords().front());
+  }
+  EXPECT_EQ(imported, (std::multiset<std::pair<std::string, std::string>>(lists.begin(), lists.end())));
+  EXPECT_EQ(lastAlertMessage(), "Word Lists imported successfully");
 }
 
 TEST_F(ModelWordListsTest, ProfanityFileIsCopiedAndAppended) {

@@ -133,6 +133,21 @@ TEST_F(DrawListRendererTest, TexturedQuadAppliesTintOpacityAndFlips) {
   }
 }
 
+TEST_F(DrawListRendererTest, PicturesMeetingAtAFractionalEdgeLeaveNoGap) {
+  // The pieces of a stretched 9-slice meet at edges such as y = 40.4.
+  auto* texture = stage::Texture2D::createWithFile(picture("white.png", 1, 1, {kWhite}));
+  ASSERT_NE(texture, nullptr);
+  for (int tenths = 0; tenths < 10; ++tenths) {
+    const float edge = 40.f + 0.1f * static_cast<float>(tenths);
+    const float bottom = 10.f + 0.07f * static_cast<float>(tenths);
+    DrawList list;
+    list.commands.push_back(quad(Rect(10, bottom, 80, edge - bottom), texture));
+    list.commands.push_back(quad(Rect(10, edge, 80, 29.65f), texture));
+    const auto image = render(list);
+    for (int y = 12; y < 68; ++y) EXPECT_TRUE(near(at(image, 50, y), kWhite, 4)) << edge << " row " << y;
+  }
+}
+
 TEST_F(DrawListRendererTest, TopOfThePictureIsDrawnAtTheTopOfTheQuadUnlessFlipped) {
   // Top pixel white, bottom pixel blue, as a PNG lists its rows.
   auto* texture = stage::Texture2D::createWithFile(picture("tall.png", 1, 2, {kWhite, kBlue}));

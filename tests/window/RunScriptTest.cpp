@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace {
 
 using Kind = desktop::ScriptStep::Kind;
@@ -60,6 +62,37 @@ TEST(RunScriptTest, RejectsBadLinesWithTheirLineNumbers) {
     ASSERT_EQ(script.errors.size(), 1u);
     EXPECT_EQ(script.errors[0].rfind("line 2: ", 0), 0u) << script.errors[0];
   }
+}
+
+// Numbers too big for the field that holds them are bad lines, never cast.
+TEST(RunScriptTest, RefusesNumbersItCanNotHold) {
+  const char* bad[] = {
+      "frames 2222222223", "frames 1e9",         "down 1e20 5 5",       "move 1001 5 5",
+      "wait 1e308",        "wait 86401",         "wait 1e400",          "tap 1e39 1",
+      "tap 1 -1e7",        "drag 0 0 1e30 0",    "drag 0 0 1 1 1e300",  "up 2 5 3e38",
+  };
+  for (const char* line : bad) {
+    SCOPED_TRACE(line);
+    const auto script = desktop::parseRunScript(std::string(line) + "\n");
+    EXPECT_EQ(script.errors.size(), 1u);
+    EXPECT_TRUE(script.steps.empty());
+  }
+  const auto edge = desktop::parseRunScript("frames 10000000\nwait 86400\ndown 1000 -1000000 1000000\n");
+  ASSERT_TRUE(edge.ok()) << edge.errors.front();
+  EXPECT_EQ(edge.steps[0].frames, desktop::kMaxScriptFrames);
+  EXPECT_EQ(edge.steps[2].id, desktop::kMaxFingerId);
+  EXPECT_EQ(edge.steps[2].x, -1000000.f);
+}
+
+TEST(RunScriptTest, FrameCountsFromTimesStayInRange) {
+  const struct {
+    double frames;
+    int expected;
+  } cases[] = {
+      {-3.0, 0}, {0.0, 0}, {2.9, 2}, {1e300, desktop::kMaxScriptFrames},
+      {std::numeric_limits<double>::quiet_NaN(), 0}, {std::numeric_limits<double>::infinity(), desktop::kMaxScriptFrames},
+  };
+  for (const auto& c : cases) EXPECT_EQ(desktop::clampedFrameCount(c.frames), c.expected) << c.frames;
 }
 
 TEST(RunScriptTest, ScreenshotNamesCanNotLeaveTheirFolder) {

@@ -19,3 +19,7 @@ bool VQZipHelp::uncompress(const std::string& zipPath) {
   context->clearDirectory(folder, false);
   return context->unzipFilePaths(zipPath, folder);
 }
+
+void VQZipHelp::clearUnzipFolder() {
+  VQSystemContext::getInstance()->clearDirectory(pathForUnzipping(), false);
+}

@@ -1,5 +1,5 @@
 // VQZipHelp: the folder into which the host extracts zip archives, and the
-// extraction itself. The host refuses entries that are absolute, hold "..",
+// extraction itself. The host refuses entries that are absolute, have a ".." step,
 // or are links, and caps the unpacked size.
 //
 //   if (VQZipHelp::uncompress(zipPath)) {
@@ -19,6 +19,8 @@ class VQZipHelp {
   // Empties the unzip folder, then has the host extract the archive into it.
   // The host's answer: false when it extracted nothing (or no host).
   static bool uncompress(const std::string& zipPath);
+  // Empties the unzip folder: at start-up, it may hold an unpack a crash cut short.
+  static void clearUnzipFolder();
   static void testUnzip() {}
   static void testZip() {}
 };

@@ -158,7 +158,7 @@ bool DesktopApp::playStep(const ScriptStep& step) {
   stage::Director* director = stage::Director::getInstance();
   switch (step.kind) {
     case Kind::Wait:
-      runFrames(static_cast<int>(std::ceil(step.seconds / static_cast<double>(interval()) - 1e-6)));
+      runFrames(clampedFrameCount(std::ceil(step.seconds / static_cast<double>(interval()) - 1e-6)));
       break;
     case Kind::Frames:
       runFrames(step.frames);
@@ -182,7 +182,7 @@ bool DesktopApp::playStep(const ScriptStep& step) {
     case Kind::Drag: {
       touch(0, TouchPhase::Began, step.x, step.y);
       runFrames(1);
-      const int moves = std::max(1, static_cast<int>(std::lround(step.seconds / static_cast<double>(interval()))));
+      const int moves = std::max(1, clampedFrameCount(std::round(step.seconds / static_cast<double>(interval()))));
       for (int i = 1; i <= moves; ++i) {
         const float t = static_cast<float>(i) / static_cast<float>(moves);
         touch(0, TouchPhase::Moved, step.x + (step.toX - step.x) * t, step.y + (step.toY - step.y) * t);

@@ -91,8 +91,16 @@ bool copyToRectangle(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rec
   // a turn of the corners the other way round is a mirror image.
   const bool mirrored = across.x * up.y - across.y * up.x > 0.f;
   const Vec2 centre = (corners[0] + corners[2]) * 0.5f;
-  const SDL_FRect target{centre.x - width / 2.f, centre.y - height / 2.f, width, height};
+  SDL_FRect target{centre.x - width / 2.f, centre.y - height / 2.f, width, height};
   const double angle = std::atan2(across.y, across.x) * 180.0 / static_cast<double>(kPi);
+  // An upright quad covers whole pixels with its edges rounded, so that
+  // quads meeting at a fractional edge (the pieces of a 9-slice) share it
+  // with no gap between them.
+  if (std::fabs(across.y) < 1e-4f && std::fabs(up.x) < 1e-4f) {
+    const float left = std::round(target.x), top = std::round(target.y);
+    target = SDL_FRect{left, top, std::round(target.x + target.w) - left, std::round(target.y + target.h) - top};
+    if (target.w <= 0.f || target.h <= 0.f) return true;
+  }
   int flip = SDL_FLIP_NONE;
   if (flipX) flip |= SDL_FLIP_HORIZONTAL;
   if (flipY != mirrored) flip |= SDL_FLIP_VERTICAL;

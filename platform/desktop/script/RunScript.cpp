@@ -28,7 +28,26 @@ bool readNumbers(std::istringstream& in, std::vector<double>& out, size_t count,
   return true;
 }
 
+bool isWhole(double value, double low, double high) {
+  return value >= low && value <= high && value == std::floor(value);
+}
+
+bool isTime(double seconds) { return seconds >= 0 && seconds <= kMaxScriptSeconds; }
+
+bool arePoints(const std::vector<double>& values, size_t from, size_t to) {
+  for (size_t i = from; i < to && i < values.size(); ++i) {
+    if (std::fabs(values[i]) > kMaxScriptCoordinate) return false;
+  }
+  return true;
+}
+
 }  // namespace
+
+int clampedFrameCount(double frames) {
+  if (!(frames > 0)) return 0;
+  if (frames >= kMaxScriptFrames) return kMaxScriptFrames;
+  return static_cast<int>(frames);
+}
 
 std::string safeScreenshotName(const std::string& name) {
   std::string safe;
@@ -58,22 +77,25 @@ RunScript parseRunScript(const std::string& text) {
       script.errors.push_back("line " + std::to_string(lineNumber) + ": " + why + " (" + line + ")");
     };
     if (command == "wait") {
-      if (!readNumbers(in, n, 1) || n[0] < 0) { fail("wait takes seconds"); continue; }
+      if (!readNumbers(in, n, 1) || !isTime(n[0])) { fail("wait takes seconds, at most a day"); continue; }
       step.kind = ScriptStep::Kind::Wait;
       step.seconds = n[0];
     } else if (command == "frames") {
-      if (!readNumbers(in, n, 1) || n[0] < 0 || n[0] != std::floor(n[0])) { fail("frames takes a count"); continue; }
+      if (!readNumbers(in, n, 1) || !isWhole(n[0], 0, kMaxScriptFrames)) { fail("frames takes a count"); continue; }
       step.kind = ScriptStep::Kind::Frames;
       step.frames = static_cast<int>(n[0]);
     } else if (command == "tap") {
-      if (!readNumbers(in, n, 2)) { fail("tap takes x y"); continue; }
+      if (!readNumbers(in, n, 2) || !arePoints(n, 0, 2)) { fail("tap takes x y"); continue; }
       step.kind = ScriptStep::Kind::Down;
       step.x = static_cast<float>(n[0]);
       step.y = static_cast<float>(n[1]);
       script.steps.push_back(step);
       step.kind = ScriptStep::Kind::Up;
     } else if (command == "down" || command == "move" || command == "up" || command == "cancel") {
-      if (!readNumbers(in, n, 3) || n[0] < 0 || n[0] != std::floor(n[0])) { fail(command + " takes id x y"); continue; }
+      if (!readNumbers(in, n, 3) || !isWhole(n[0], 0, kMaxFingerId) || !arePoints(n, 1, 3)) {
+        fail(command + " takes id x y");
+        continue;
+      }
       step.kind = command == "down" ? ScriptStep::Kind::Down
                   : command == "move" ? ScriptStep::Kind::Move
                   : command == "up"   ? ScriptStep::Kind::Up
@@ -82,14 +104,14 @@ RunScript parseRunScript(const std::string& text) {
       step.x = static_cast<float>(n[1]);
       step.y = static_cast<float>(n[2]);
     } else if (command == "drag") {
-      if (!readNumbers(in, n, 4, 1)) { fail("drag takes x1 y1 x2 y2 [seconds]"); continue; }
+      if (!readNumbers(in, n, 4, 1) || !arePoints(n, 0, 4)) { fail("drag takes x1 y1 x2 y2 [seconds]"); continue; }
       step.kind = ScriptStep::Kind::Drag;
       step.x = static_cast<float>(n[0]);
       step.y = static_cast<float>(n[1]);
       step.toX = static_cast<float>(n[2]);
       step.toY = static_cast<float>(n[3]);
       step.seconds = n.size() > 4 ? n[4] : 0.25;
-      if (step.seconds < 0) { fail("drag takes a positive time"); continue; }
+      if (!isTime(step.seconds)) { fail("drag takes a positive time, at most a day"); continue; }
     } else if (command == "key") {
       in >> step.text;
       if (step.text != "back") { fail("key knows: back"); continue; }

@@ -27,6 +27,17 @@
 
 namespace desktop {
 
+// The largest numbers a script may give; a line with a bigger one is
+// refused, so every number fits the field that holds it.
+inline constexpr int kMaxScriptFrames = 10'000'000;     // a frames count
+inline constexpr double kMaxScriptSeconds = 86'400.0;   // a wait or drag: one day
+inline constexpr double kMaxScriptCoordinate = 1'000'000.0;  // a point, either sign
+inline constexpr int kMaxFingerId = 1'000;
+
+// A frame count worked out from a time, cut to [0, kMaxScriptFrames] (NaN
+// gives 0) before it becomes an int.
+int clampedFrameCount(double frames);
+
 struct ScriptStep {
   enum class Kind { Wait, Frames, Down, Move, Up, Cancel, Drag, Key, Type, Resize, Background, Foreground, Screenshot, Quit };
   Kind kind = Kind::Wait;
@@ -48,7 +59,8 @@ struct RunScript {
   bool ok() const { return errors.empty(); }
 };
 
-// Reads a script. "tap X Y" becomes a Down and an Up of finger 0.
+// Reads a script. "tap X Y" becomes a Down and an Up of finger 0. Numbers
+// outside the limits above make their line an error.
 RunScript parseRunScript(const std::string& text);
 
 // A screenshot name keeps letters, digits, "-" and "_" only, so a script can

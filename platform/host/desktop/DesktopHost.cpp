@@ -7,6 +7,7 @@
 #include <memory>
 #include <system_error>
 
+#include "platform/engine/platform/AtomicFile.h"
 #include "platform/host/desktop/DesktopSharing.h"
 #include "platform/host/desktop/DeviceFacts.h"
 #include "platform/host/desktop/FolderService.h"
@@ -176,7 +177,27 @@ void registerServices(HostRegistry& registry, const std::shared_ptr<DesktopServi
 
 }  // namespace
 
+namespace {
+
+// Recordings a crash cut short leave their temporaries in the host's own
+// folder: the write's temporary files, and ".part" files of older versions.
+void removeUnfinishedRecordings(const std::string& folder) {
+  if (folder.empty()) return;
+  stage::removeAtomicWriteLeftovers(folder, false);
+  std::error_code error;
+  for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+    const std::string name = it->path().filename().string();
+    if (name.size() > 5 && name.ends_with(".part") && it->is_regular_file(error) && !it->is_symlink(error)) {
+      std::error_code removal;
+      fs::remove(it->path(), removal);
+    }
+  }
+}
+
+}  // namespace
+
 void installDesktopHost(const DesktopHostConfig& config, HostRegistry& registry) {
+  removeUnfinishedRecordings(config.temporaryFolder);
   registerServices(registry, std::make_shared<DesktopServices>(config));
   for (const auto& extension : config.extensions) {
     if (extension) extension(registry, config);

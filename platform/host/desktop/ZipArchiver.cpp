@@ -40,6 +40,19 @@ bool isAbsoluteName(const std::string& name) {
   return name.size() >= 2 && name[1] == ':';  // a drive letter
 }
 
+// True when one step of the name, between "/" or "\\" separators, is "..":
+// "my..list.xml" and "Mr..tvqen.xml" are plain names.
+bool hasParentStep(const std::string& name) {
+  size_t start = 0;
+  while (start <= name.size()) {
+    size_t end = name.find_first_of("/\\", start);
+    if (end == std::string::npos) end = name.size();
+    if (name.compare(start, end - start, "..") == 0) return true;
+    start = end + 1;
+  }
+  return false;
+}
+
 bool isLink(zip_t* archive, zip_uint64_t index) {
   zip_uint8_t system = 0;
   zip_uint32_t attributes = 0;
@@ -67,7 +80,7 @@ bool planEntries(zip_t* archive, const UnzipLimits& limits, std::vector<PlannedE
     zip_stat_init(&facts);
     if (zip_stat_index(archive, i, 0, &facts) != 0 || !(facts.valid & ZIP_STAT_NAME)) return false;
     const std::string name = facts.name;
-    if (isAbsoluteName(name) || name.find("..") != std::string::npos || isLink(archive, i)) {
+    if (isAbsoluteName(name) || hasParentStep(name) || isLink(archive, i)) {
       stage::log("ZipArchiver: refused entry %s", name.c_str());
       return false;
     }

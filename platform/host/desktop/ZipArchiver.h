@@ -3,7 +3,7 @@
 // zip() stores each listed file under its base name. unzipFlat() unpacks
 // every file entry of an archive straight into one folder (sub-folders of
 // the archive are dropped), and only when the whole archive is safe: an
-// entry that is absolute, contains "..", or is a link, more entries or more
+// entry that is absolute, has a ".." step, or is a link, more entries or more
 // unpacked bytes than the limits allow, refuse the archive and nothing is
 // written. Files are unpacked into a hidden staging folder first and moved
 // into place only when all of them came out whole, so a failure half-way

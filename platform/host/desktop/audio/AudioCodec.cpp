@@ -1,9 +1,7 @@
 #include "platform/host/desktop/audio/AudioCodec.h"
 
 #include <algorithm>
-#include <filesystem>
 #include <memory>
-#include <system_error>
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -14,6 +12,7 @@ extern "C" {
 }
 
 #include "platform/engine/base/Log.h"
+#include "platform/engine/platform/AtomicFile.h"
 
 namespace host {
 
@@ -184,9 +183,44 @@ AudioClipPtr clipFromPcm16(const int16_t* samples, size_t frames, int sampleRate
 
 namespace {
 
+// The muxer writes into memory, seeking back to finish its headers; the
+// bytes then go to disk through the one whole-or-nothing write.
+struct MemoryOutput {
+  std::string bytes;
+  size_t position = 0;
+
+  static int write(void* opaque, uint8_t* data, int size) {
+    auto* out = static_cast<MemoryOutput*>(opaque);
+    if (size < 0) return AVERROR(EINVAL);
+    const auto count = static_cast<size_t>(size);
+    if (out->position + count > out->bytes.size()) out->bytes.resize(out->position + count);
+    std::copy(data, data + count, out->bytes.begin() + static_cast<std::ptrdiff_t>(out->position));
+    out->position += count;
+    return size;
+  }
+  static int64_t seek(void* opaque, int64_t offset, int whence) {
+    auto* out = static_cast<MemoryOutput*>(opaque);
+    const auto size = static_cast<int64_t>(out->bytes.size());
+    int64_t target = 0;
+    switch (whence & ~AVSEEK_FORCE) {
+      case AVSEEK_SIZE: return size;
+      case SEEK_SET: target = offset; break;
+      case SEEK_CUR: target = static_cast<int64_t>(out->position) + offset; break;
+      case SEEK_END: target = size + offset; break;
+      default: return AVERROR(EINVAL);
+    }
+    if (target < 0) return AVERROR(EINVAL);
+    out->position = static_cast<size_t>(target);
+    return target;
+  }
+};
+
 struct OutputCloser {
   void operator()(AVFormatContext* context) const {
-    if (context->pb != nullptr) avio_closep(&context->pb);
+    if (context->pb != nullptr) {
+      av_freep(&context->pb->buffer);
+      avio_context_free(&context->pb);
+    }
     avformat_free_context(context);
   }
 };
@@ -205,10 +239,10 @@ bool encodeAndWrite(AVCodecContext* encoder, AVFormatContext* output, AVStream* 
   }
 }
 
-bool writeAac3gp(const std::string& path, const std::vector<float>& mono, int sampleRate) {
+bool writeAac3gp(MemoryOutput* target, const std::vector<float>& mono, int sampleRate) {
   quietFFmpeg();
   AVFormatContext* raw = nullptr;
-  if (avformat_alloc_output_context2(&raw, nullptr, "3gp", path.c_str()) < 0 || raw == nullptr) {
+  if (avformat_alloc_output_context2(&raw, nullptr, "3gp", nullptr) < 0 || raw == nullptr) {
     return false;
   }
   std::unique_ptr<AVFormatContext, OutputCloser> output(raw);
@@ -230,7 +264,16 @@ bool writeAac3gp(const std::string& path, const std::vector<float>& mono, int sa
   if (avcodec_parameters_from_context(stream->codecpar, encoder.get()) < 0) return false;
   stream->time_base = AVRational{1, sampleRate};
 
-  if (avio_open(&output->pb, path.c_str(), AVIO_FLAG_WRITE) < 0) return false;
+  constexpr int kBufferSize = 64 * 1024;
+  auto* buffer = static_cast<unsigned char*>(av_malloc(kBufferSize));
+  if (buffer == nullptr) return false;
+  output->pb = avio_alloc_context(buffer, kBufferSize, 1, target, nullptr, &MemoryOutput::write,
+                                  &MemoryOutput::seek);
+  if (output->pb == nullptr) {
+    av_free(buffer);
+    return false;
+  }
+  output->flags |= AVFMT_FLAG_CUSTOM_IO;
   if (avformat_write_header(output.get(), nullptr) < 0) return false;
 
   FramePtr frame(av_frame_alloc());
@@ -255,28 +298,21 @@ bool writeAac3gp(const std::string& path, const std::vector<float>& mono, int sa
     if (!encodeAndWrite(encoder.get(), output.get(), stream, frame.get(), packet.get())) return false;
   }
   if (!encodeAndWrite(encoder.get(), output.get(), stream, nullptr, packet.get())) return false;
-  return av_write_trailer(output.get()) == 0;
+  if (av_write_trailer(output.get()) != 0) return false;
+  avio_flush(output->pb);
+  return output->pb->error == 0;
 }
 
 }  // namespace
 
 bool encode3gpFile(const std::string& path, const std::vector<float>& mono, int sampleRate) {
   if (path.empty() || mono.empty() || sampleRate <= 0) return false;
-  const std::string part = path + ".part";
-  const bool written = writeAac3gp(part, mono, sampleRate);
-  std::error_code error;
-  if (!written) {
-    std::filesystem::remove(part, error);
-    stage::log("audio: could not write %s", path.c_str());
+  MemoryOutput encoded;
+  if (!writeAac3gp(&encoded, mono, sampleRate) || encoded.bytes.empty()) {
+    stage::log("audio: could not encode %s", path.c_str());
     return false;
   }
-  std::filesystem::rename(part, path, error);
-  if (error) {
-    std::filesystem::remove(part, error);
-    stage::log("audio: could not move the recording into %s", path.c_str());
-    return false;
-  }
-  return true;
+  return stage::writeFileAtomically(path, encoded.bytes);
 }
 
 }  // namespace host

@@ -23,8 +23,8 @@ int64_t audioFileDurationMs(const std::string& path);
 AudioClipPtr clipFromPcm16(const int16_t* samples, size_t frames, int sampleRate, int channels);
 
 // Writes mono float samples (-1..1) of the given rate as a 3GP file with one
-// AAC track. The file is written beside the target and renamed over it, so a
-// failed write leaves no half file. False on any failure.
+// AAC track, encoded in memory and written whole or not at all
+// (writeFileAtomically). False on any failure.
 bool encode3gpFile(const std::string& path, const std::vector<float>& mono, int sampleRate);
 
 }  // namespace host
