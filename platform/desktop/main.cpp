@@ -17,7 +17,7 @@
 #include "Kestrova/Host/VQNatives.h"
 
 int main(int argc, char** argv) {
-  const desktop::CommandLine line = desktop::parseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+  desktop::CommandLine line = desktop::parseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
   if (line.help) {
     std::fputs(desktop::kUsage, stdout);
     return 0;
@@ -32,10 +32,16 @@ int main(int argc, char** argv) {
   }
   AppLauncher::setStartScreen(line.screen);
   stage::FileUtils::getInstance()->setResourceRoot(TB_RESOURCES_DIR);
+  desktop::DesktopOptions& options = line.options;
+  if (!options.headless && !desktop::DesktopSurface::displayReachable()) {
+    // No screen to show a window on: run offscreen, as --headless does.
+    std::fputs("talkboard: no display, running headless\n", stderr);
+    options.headless = true;
+  }
 
   host::installDesktopHost(host::DesktopHostConfig::fromEnvironment());
   host::DesktopMedia::Options mediaOptions;
-  if (line.options.headless) {
+  if (options.headless) {
     // A scripted run is silent and never opens the microphone.
     mediaOptions.mode = host::AudioOutput::Mode::Timer;
     mediaOptions.useMicrophone = false;
@@ -47,7 +53,7 @@ int main(int argc, char** argv) {
   desktop::AppBinding binding = desktop::appLaunchBinding();
   if (line.demo) binding = desktop::standInBinding(binding);
 
-  desktop::DesktopApp app(line.options, binding);
+  desktop::DesktopApp app(options, binding);
   const int status = app.run();
   media.reset();
   return status;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "platform/engine/platform/FileUtils.h"
 #include "platform/engine/platform/Plist.h"
 #include "platform/testing/EngineHarness.h"
@@ -59,6 +61,36 @@ TEST(PlistTest, ReadsHandWrittenFile) {
   EXPECT_EQ(map.at("Count"), Value(static_cast<int64_t>(3)));
   EXPECT_EQ(map.at("On"), Value(true));
   ASSERT_EQ(map.at("Items").asValueVector().size(), 2u);
+}
+
+TEST(PlistTest, NumbersBeyondAnIntReadAsItsEnds) {
+  struct Case {
+    const char* element;
+    int asInt;
+    int64_t asInt64;
+  };
+  constexpr int kMax = std::numeric_limits<int>::max(), kMin = std::numeric_limits<int>::min();
+  constexpr int64_t kMax64 = std::numeric_limits<int64_t>::max(), kMin64 = std::numeric_limits<int64_t>::min();
+  const Case cases[] = {
+      {"<real>2.9</real>", 2, 2},
+      {"<real>-2.9</real>", -2, -2},
+      {"<real>3e9</real>", kMax, 3000000000LL},
+      {"<real>-3e9</real>", kMin, -3000000000LL},
+      {"<real>1e300</real>", kMax, kMax64},
+      {"<real>-1e300</real>", kMin, kMin64},
+      {"<real>9223372036854775808</real>", kMax, kMax64},
+      {"<real>nan</real>", 0, 0},
+      {"<real>inf</real>", kMax, kMax64},
+      {"<integer>4294967296</integer>", kMax, 4294967296LL},
+      {"<integer>-99999999999999999999</integer>", kMin, kMin64},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.element);
+    const ValueMap map = plist::parseDictionary(std::string("<plist><dict><key>n</key>") + c.element + "</dict></plist>");
+    ASSERT_EQ(map.count("n"), 1u);
+    EXPECT_EQ(map.at("n").asInt(), c.asInt);
+    EXPECT_EQ(map.at("n").asInt64(), c.asInt64);
+  }
 }
 
 TEST(PlistTest, BrokenOrMissingFilesReadAsEmptyMap) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "ScreenRun.h"
+#include "platform/desktop/app/FrameFit.h"
 
 namespace {
 
@@ -38,11 +39,12 @@ TEST(ScreenTableRunTest, HomeOnlineShowsTheBackgroundUprightAndMoreAppsInTheCorn
   }
   EXPECT_TRUE(ink);
 
-  // A portrait window still shows the background; where the landscape
-  // layout sits in it is the device set-up's (letterboxing).
+  // A portrait window shows the whole landscape design between black bars.
   const desktop::RgbaImage portrait = run.screenshot("home-portrait");
   ASSERT_EQ(portrait.width(), 768);
-  EXPECT_TRUE(isSky(portrait.pixel(384, 20)));
+  const desktop::FrameBox frame = desktop::fitFrame(portrait.width(), portrait.height());
+  EXPECT_EQ(portrait.pixel(384, 20), (Rgba{0, 0, 0, 255}));
+  EXPECT_TRUE(isSky(portrait.pixel(384, frame.y + 20)));
 }
 
 TEST(ScreenTableRunTest, HomeOfflineHasNoMoreAppsButton) {

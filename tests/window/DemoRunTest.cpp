@@ -6,6 +6,7 @@
 
 #include "Kestrova/Device/VQDevice.h"
 #include "platform/desktop/app/DesktopApp.h"
+#include "platform/desktop/app/FrameFit.h"
 #include "platform/desktop/demo/DemoScene.h"
 #include "platform/desktop/demo/StandInLaunch.h"
 #include "platform/desktop/image/RgbaImage.h"
@@ -126,6 +127,7 @@ TEST_F(DemoRunTest, ScriptedTouchesKeysAndTypingReachTheWidgets) {
       {"down 3 380 438\nmove 3 390 440\nup 3 390 440\n", "Taps: 1", ""},  // any finger
       {"tap 380 438\nkey back\n", "Taps: 0", ""},             // the back key starts anew
       {"tap 680 438\ntype Ann\ntype  B\n", "Taps: 0", "Ann B"},
+      {"tap 680 438\ntype Ann\nkey backspace\nkey return\ntype x\n", "Taps: 0", "An"},  // Return ends a one-line box
       {"type Ann\n", "Taps: 0", ""},                           // no field open: no typing
   };
   for (const Case& c : cases) {
@@ -152,6 +154,86 @@ TEST_F(DemoRunTest, LargerFrameShowsTheSameSceneScaled) {
                               1536 - static_cast<int>(desktop::DemoScene::kSunY * 2));
   EXPECT_GT(sun.r, 240);
   EXPECT_LT(sun.b, 140);
+}
+
+// A design point of the frame `box` (1024 x 768 design shown whole) as a
+// window pixel.
+Rgba framed(const desktop::RgbaImage& shot, const desktop::FrameBox& box, float x, float y) {
+  const float scale = static_cast<float>(box.width) / 1024.f;
+  return shot.pixel(box.x + static_cast<int>(x * scale), box.y + static_cast<int>((768.f - y) * scale));
+}
+
+TEST_F(DemoRunTest, PortraitAndNarrowWindowsShowTheWholeDesignBetweenBars) {
+  const Rgba bar{0, 0, 0, 255};
+  const Rgba sky{150, 205, 245, 255}, meadow{120, 190, 90, 255};
+  struct Case {
+    int width, height;
+    const char* script;
+  };
+  const Case cases[] = {
+      {768, 1024, ""},
+      {600, 760, ""},
+      {1000, 900, ""},  // landscape, but narrower than 4:3
+      // Resizing through several shapes keeps it.
+      {1024, 768, "resize 768 1024\nresize 2000 600\nresize 400 300\nresize 600 760\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height) + " " + c.script);
+    const desktop::RgbaImage shot = run(std::string(c.script) + "screenshot shape\n", c.width, c.height);
+    ASSERT_FALSE(shot.empty());
+    const desktop::FrameBox box = desktop::fitFrame(shot.width(), shot.height());
+    ASSERT_GT(box.y, 0);
+    EXPECT_EQ(box.x, 0);
+    const int w = shot.width(), h = shot.height();
+    for (const auto& [x, y] : {std::pair{0, 0}, {w - 1, 0}, {0, h - 1}, {w - 1, h - 1}, {w / 2, box.y - 1},
+                               {w / 2, box.y + box.height}}) {
+      EXPECT_EQ(shot.pixel(x, y), bar) << x << "," << y;
+    }
+    // The design's far corners both show: sky top-left, meadow bottom-right.
+    EXPECT_TRUE(near(framed(shot, box, 12, 756), sky));
+    EXPECT_TRUE(near(framed(shot, box, 1012, 12), meadow));
+    EXPECT_TRUE(near(framed(shot, box, 200, 60), meadow));
+    // The app heard the frame, not the window.
+    const stage::GLView* view = stage::Director::getInstance()->getOpenGLView();
+    EXPECT_EQ(view->getFrameSize(), stage::Size(static_cast<float>(box.width), static_cast<float>(box.height)));
+    EXPECT_EQ(view->getVisibleSize(), stage::Size(1024, 768));
+  }
+}
+
+TEST_F(DemoRunTest, TapAtAButtonDrawnInAPortraitFrameReachesIt) {
+  // 768 x 1024: the frame is 768 x 576 from y = 224, three quarters of the
+  // design's size. The button's centre (380, 330) is drawn at (285, 552.5).
+  const desktop::FrameBox box = desktop::fitFrame(768, 1024);
+  ASSERT_EQ(box, (desktop::FrameBox{0, 224, 768, 576}));
+  const desktop::RgbaImage shot = run("tap 285 552\ntap 285 553\nscreenshot tapped\n", 768, 1024);
+  ASSERT_FALSE(shot.empty());
+  auto* taps = dynamic_cast<stage::Label*>(stage::Director::getInstance()->getRunningScene()->getChildByName("taps"));
+  ASSERT_NE(taps, nullptr);
+  EXPECT_EQ(taps->getString(), "Taps: 2");
+  // A tap on the bar above the frame reaches nothing.
+  run("tap 285 100\nscreenshot bar\n", 768, 1024);
+  taps = dynamic_cast<stage::Label*>(stage::Director::getInstance()->getRunningScene()->getChildByName("taps"));
+  EXPECT_EQ(taps->getString(), "Taps: 0");
+}
+
+TEST_F(DemoRunTest, OddWindowSizesRunAndKeepTheirBars) {
+  for (const auto& [w, h] : {std::pair{1, 1}, {100, 2000}, {4000, 300}, {2, 3}}) {
+    SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+    const desktop::RgbaImage shot = run("wait 0.2\ntap 1 1\nscreenshot odd\n", w, h);
+    ASSERT_EQ(shot.width(), w);
+    ASSERT_EQ(shot.height(), h);
+    const desktop::FrameBox box = desktop::fitFrame(w, h);
+    EXPECT_GE(box.width, 1);
+    EXPECT_GE(box.height, 1);
+    EXPECT_LE(box.x + box.width, w);
+    EXPECT_LE(box.y + box.height, h);
+    if (box.y > 0) {
+      EXPECT_EQ(shot.pixel(0, 0), (Rgba{0, 0, 0, 255}));
+    }
+  }
+  // The wide one: bars left and right of a 720 x 300 frame.
+  EXPECT_EQ(desktop::fitFrame(4000, 300), (desktop::FrameBox{1640, 0, 720, 300}));
+  EXPECT_EQ(desktop::fitFrame(100, 2000), (desktop::FrameBox{0, 962, 100, 75}));
 }
 
 TEST_F(DemoRunTest, FrameSizeChoosesTheResolutionFolderOfThePictures) {

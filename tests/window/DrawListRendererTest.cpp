@@ -44,7 +44,7 @@ class DrawListRendererTest : public ::testing::Test {
   desktop::RgbaImage render(const DrawList& list) {
     surface_.clear();
     renderer_->draw(list, desktop::PixelMapping::forView(stage::Size(kSize, kSize), stage::Vec2(0, 0), 1.f),
-                    static_cast<float>(kSize));
+                    SDL_Rect{0, 0, kSize, kSize});
     return surface_.readPixels();
   }
 
@@ -366,6 +366,51 @@ TEST_F(DrawListRendererTest, RenderedTextureShowsItsContentUprightThroughAFlippe
   texture->setRenderedContent(blue);
   const auto again = render(list);
   EXPECT_TRUE(near(at(again, 40, 60), kBlue, 4));
+}
+
+TEST_F(DrawListRendererTest, ShaderEffectsApplyToRenderedTextures) {
+  const std::string shaders = folder_ + "shaders/";
+  stage::FileUtils* files = stage::FileUtils::getInstance();
+  ASSERT_TRUE(files->createDirectory(shaders));
+  for (const char* name : {"shader.vsh", "AllGrayShader.fsh", "AllYellowShader.fsh"}) {
+    ASSERT_TRUE(files->writeStringToFile("void main() {}\n", shaders + name));
+  }
+  // A rendered picture: orange below, transparent above.
+  auto* texture = stage::Texture2D::createRendered(20, 20);
+  ASSERT_NE(texture, nullptr);
+  auto content = std::make_shared<DrawList>();
+  content->commands.push_back(quad(Rect(0, 0, 20, 10), nullptr, Color4B(255, 140, 0, 255)));
+  texture->setRenderedContent(content);
+  struct Case {
+    const char* fragment;
+    Rgba lower;
+  };
+  const Case cases[] = {
+      {"AllGrayShader.fsh", {158, 158, 158, 255}},  // the luminance of the orange
+      {"AllYellowShader.fsh", {255, 214, 0, 255}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.fragment);
+    auto* program = stage::GLProgram::createWithFilenames(shaders + "shader.vsh", shaders + c.fragment);
+    ASSERT_NE(program, nullptr);
+    DrawList list;
+    DrawCommand sprite = quad(Rect(0, 0, 80, 80), texture);
+    sprite.flipY = true;
+    sprite.program = program;
+    list.commands.push_back(sprite);
+    const auto image = render(list);
+    EXPECT_TRUE(near(at(image, 40, 20), c.lower, 4));
+    EXPECT_TRUE(near(at(image, 40, 60), kBlack, 4));
+  }
+  // New content gets the effect too.
+  auto blue = std::make_shared<DrawList>();
+  blue->commands.push_back(quad(Rect(0, 0, 20, 20), nullptr, Color4B(0, 0, 255, 255)));
+  texture->setRenderedContent(blue);
+  DrawList list;
+  DrawCommand sprite = quad(Rect(0, 0, 80, 80), texture);
+  sprite.program = stage::GLProgram::createWithFilenames(shaders + "shader.vsh", shaders + "AllGrayShader.fsh");
+  list.commands.push_back(sprite);
+  EXPECT_TRUE(near(at(render(list), 40, 60), {29, 29, 29, 255}, 4));
 }
 
 TEST_F(DrawListRendererTest, MissingPictureDrawsNothingAndDoesNotStopTheList) {

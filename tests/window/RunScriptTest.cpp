@@ -49,11 +49,22 @@ TEST(RunScriptTest, ReadsEveryCommand) {
   EXPECT_EQ(script.steps[12].line, 14);
 }
 
+TEST(RunScriptTest, KeysNameTheBackKeyAndTheEditBoxKeys) {
+  for (const char* key : {"back", "backspace", "return"}) {
+    SCOPED_TRACE(key);
+    const auto script = desktop::parseRunScript(std::string("key ") + key + "\n");
+    ASSERT_TRUE(script.ok());
+    ASSERT_EQ(script.steps.size(), 1u);
+    EXPECT_EQ(script.steps[0].kind, Kind::Key);
+    EXPECT_EQ(script.steps[0].text, key);
+  }
+}
+
 TEST(RunScriptTest, RejectsBadLinesWithTheirLineNumbers) {
   const char* bad[] = {
       "wait",            "wait -1",           "wait 1 2",         "frames 1.5",      "tap 1",
       "tap 1 two",       "down 1 2",          "down -1 2 3",      "drag 1 2 3",      "drag 1 2 3 4 -1",
-      "key enter",       "resize 0 100",      "resize 9000 10",   "background now",  "screenshot",
+      "key enter",       "key",               "resize 0 100",      "resize 9000 10",   "background now",  "screenshot",
       "screenshot ../x", "screenshot a/b",    "jump 1 2",         "tap nan 1",       "tap inf 1",
   };
   for (const char* line : bad) {

@@ -7,6 +7,7 @@
 #include "platform/desktop/app/DisplayDpi.h"
 #include "platform/desktop/render/DrawListRenderer.h"
 #include "platform/desktop/render/PixelMapping.h"
+#include "platform/engine/base/AutoreleasePool.h"
 #include "platform/engine/base/Director.h"
 #include "platform/engine/base/GLView.h"
 #include "platform/engine/base/Log.h"
@@ -65,13 +66,14 @@ bool DesktopApp::start() {
   renderer_ = std::make_unique<DrawListRenderer>(surface_.renderer());
 
   stage::Director* director = stage::Director::getInstance();
+  frame_ = fitFrame(surface_.width(), surface_.height());
+  const stage::Size frameSize(static_cast<float>(frame_.width), static_cast<float>(frame_.height));
   if (!director->getOpenGLView()) {
-    stage::GLView* view = stage::GLView::createHeadless(options_.title, stage::Size(static_cast<float>(surface_.width()),
-                                                                                    static_cast<float>(surface_.height())));
+    stage::GLView* view = stage::GLView::createHeadless(options_.title, frameSize);
     view->setDesignResolutionSize(1024.f, 768.f, stage::ResolutionPolicy::NO_BORDER);
     director->setOpenGLView(view);
   }
-  director->getOpenGLView()->setFrameSize(static_cast<float>(surface_.width()), static_cast<float>(surface_.height()));
+  director->getOpenGLView()->setFrameSize(frameSize.width, frameSize.height);
   director->getOpenGLView()->setHasSurface(surface_.isWindow());
   // Before the launch, so the device facts read the real screen's DPI.
   if (surface_.isWindow()) applyDisplayDpi(director->getOpenGLView(), windowDisplayDpi(surface_.window()));
@@ -94,11 +96,11 @@ void DesktopApp::draw(bool screenshot, const std::string& name) {
   const stage::GLView* view = stage::Director::getInstance()->getOpenGLView();
   std::shared_ptr<const stage::DrawList> list = binding_.drawList ? binding_.drawList() : nullptr;
   if (view && list) {
-    const float frameHeight = static_cast<float>(surface_.height());
-    const PixelMapping mapping =
-        PixelMapping::forView(stage::Size(static_cast<float>(surface_.width()), frameHeight), view->getVisibleOrigin(),
-                              view->getScaleX());
-    renderer_->draw(*list, mapping, frameHeight);
+    // The frame sits inside the window, bars around it (see FrameFit.h).
+    const stage::Size frameSize(static_cast<float>(frame_.width), static_cast<float>(frame_.height));
+    const PixelMapping mapping = PixelMapping::forView(frameSize, view->getVisibleOrigin(), view->getScaleX())
+                                     .movedBy(static_cast<float>(frame_.x), static_cast<float>(frame_.y));
+    renderer_->draw(*list, mapping, SDL_Rect{frame_.x, frame_.y, frame_.width, frame_.height});
   }
   if (screenshot) {
     const std::string path = options_.screenshotFolder + "/" + name + ".png";
@@ -120,14 +122,28 @@ void DesktopApp::runFrames(int count) {
 void DesktopApp::touch(int id, TouchPhase phase, float pixelX, float pixelY) {
   const stage::GLView* view = stage::Director::getInstance()->getOpenGLView();
   if (!view) return;
-  call(binding_.touch, id, phase, view->convertFramePointToDesign(stage::Vec2(pixelX, pixelY)));
+  if (phase == TouchPhase::Began || phase == TouchPhase::Moved) {
+    down_[id] = {pixelX, pixelY};
+  } else {
+    down_.erase(id);
+  }
+  const stage::Vec2 framePoint(pixelX - static_cast<float>(frame_.x), pixelY - static_cast<float>(frame_.y));
+  call(binding_.touch, id, phase, view->convertFramePointToDesign(framePoint));
+}
+
+void DesktopApp::cancelFingersDown() {
+  const auto down = down_;
+  for (const auto& [id, pixel] : down) touch(id, TouchPhase::Cancelled, pixel.first, pixel.second);
+  // The touches let go are freed now, not after a frame that never comes.
+  stage::AutoreleasePool::getInstance().clear();
 }
 
 void DesktopApp::resized(int width, int height) {
   if (width < 1 || height < 1) return;
+  frame_ = fitFrame(width, height);
   stage::GLView* view = stage::Director::getInstance()->getOpenGLView();
-  if (view) view->setFrameSize(static_cast<float>(width), static_cast<float>(height));
-  call(binding_.frameSizeChanged, width, height);
+  if (view) view->setFrameSize(static_cast<float>(frame_.width), static_cast<float>(frame_.height));
+  call(binding_.frameSizeChanged, frame_.width, frame_.height);
 }
 
 void DesktopApp::displayChanged() {
@@ -193,7 +209,13 @@ bool DesktopApp::playStep(const ScriptStep& step) {
       break;
     }
     case Kind::Key:
-      call(binding_.backKey);
+      if (step.text == "backspace") {
+        call(binding_.deleteBackward);
+      } else if (step.text == "return") {
+        call(binding_.returnKey);
+      } else {
+        call(binding_.backKey);
+      }
       runFrames(1);
       break;
     case Kind::Type:
@@ -312,6 +334,7 @@ int DesktopApp::run() {
       if (surface_.isWindow()) handleEvents();
       if (!playStep(step)) {
         stage::log("script line %d failed", step.line);
+        cancelFingersDown();
         return 1;
       }
     }
@@ -333,6 +356,7 @@ int DesktopApp::run() {
     }
     SDL_StopTextInput();
   }
+  cancelFingersDown();
   director->end();
   return failed_ ? 1 : 0;
 }

@@ -2,7 +2,9 @@
 // offscreen when asked or when there is no display), starts the app the way
 // a phone's host does (see AppBinding), then runs the frame loop at the
 // director's animation interval (60 frames per second): window events or
-// script steps, one director frame, the draw list drawn.
+// script steps, one director frame, the draw list drawn. The app's frame is
+// the window fitted to a landscape shape (FrameFit.h): it is what the GL
+// view and the frame-size call hear, and the bars around it stay black.
 //
 //   desktop::DesktopOptions options;
 //   options.headless = true;
@@ -16,6 +18,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -24,6 +27,7 @@
 #include "platform/desktop/app/AppBinding.h"
 #include "platform/desktop/app/DesktopSurface.h"
 #include "platform/desktop/app/FingerIds.h"
+#include "platform/desktop/app/FrameFit.h"
 #include "platform/desktop/script/RunScript.h"
 
 namespace desktop {
@@ -66,6 +70,9 @@ class DesktopApp {
   void runFrames(int count);
   void handleEvents();
   void touch(int id, TouchPhase phase, float pixelX, float pixelY);
+  // Fingers still down when the run ends are cancelled, as a closing
+  // activity's are.
+  void cancelFingersDown();
   void resized(int width, int height);
   // The window moved to another display: its DPI goes to the view.
   void displayChanged();
@@ -78,6 +85,8 @@ class DesktopApp {
   DesktopSurface surface_;
   std::unique_ptr<DrawListRenderer> renderer_;
   FingerIds fingers_;
+  FrameBox frame_;  // where the app's frame sits in the window
+  std::map<int, std::pair<float, float>> down_;  // touch id -> last pixel
   std::vector<std::string> screenshots_;
   bool inBackground_ = false;
   bool mouseDown_ = false;

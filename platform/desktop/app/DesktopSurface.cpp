@@ -1,8 +1,27 @@
 #include "platform/desktop/app/DesktopSurface.h"
 
+#include <cstdlib>
+#include <string>
+
 #include "platform/engine/base/Log.h"
 
 namespace desktop {
+
+namespace {
+
+bool isScreenless(const std::string& driver) { return driver == "offscreen" || driver == "dummy"; }
+
+bool named(const char* variable) {
+  const char* value = std::getenv(variable);
+  return value && *value;
+}
+
+}  // namespace
+
+bool DesktopSurface::displayReachable() {
+  if (const char* driver = std::getenv("SDL_VIDEODRIVER"); driver && *driver) return !isScreenless(driver);
+  return named("DISPLAY") || named("WAYLAND_DISPLAY");
+}
 
 DesktopSurface::~DesktopSurface() { close(); }
 
@@ -25,6 +44,12 @@ bool DesktopSurface::openWindow(const std::string& title, int width, int height,
     return false;
   }
   videoStarted_ = true;
+  // SDL falls back to drawing nowhere when it finds no screen.
+  if (const char* driver = SDL_GetCurrentVideoDriver(); !driver || isScreenless(driver)) {
+    stage::log("DesktopSurface: no display (video driver %s)", driver ? driver : "none");
+    close();
+    return false;
+  }
   // Read by a GL renderer when it makes its context.
   SDL_GL_SetAttribute(SDL_GL_RED_SIZE, attributes.redBits);
   SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, attributes.greenBits);

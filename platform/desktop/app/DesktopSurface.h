@@ -20,6 +20,11 @@ class DesktopSurface {
   DesktopSurface(const DesktopSurface&) = delete;
   DesktopSurface& operator=(const DesktopSurface&) = delete;
 
+  // Whether a window could be shown: a display is named (X11 or Wayland),
+  // or SDL is pointed at a video driver that draws on a screen. SDL's own
+  // offscreen and dummy drivers are no display.
+  static bool displayReachable();
+
   // Opens a window whose GL surface has the asked attributes; false
   // (logged) when there is no display.
   bool openWindow(const std::string& title, int width, int height, const SurfaceAttributes& attributes = {});

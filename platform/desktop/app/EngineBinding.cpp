@@ -34,8 +34,9 @@ void bindEngine(AppBinding& binding) {
   binding.deleteBackward = [] {
     if (stage::ui::EditBox* box = stage::ui::EditBox::getFocused()) box->deleteBackward();
   };
+  // Return is a line break in a multi-line box and ends a one-line box.
   binding.returnKey = [] {
-    if (stage::ui::EditBox* box = stage::ui::EditBox::getFocused()) box->finishEditing();
+    if (stage::ui::EditBox* box = stage::ui::EditBox::getFocused()) box->insertText("\n");
   };
   binding.drawList = [] { return stage::Director::getInstance()->getRenderer()->shareDrawList(); };
 }

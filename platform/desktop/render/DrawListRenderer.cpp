@@ -142,8 +142,12 @@ SDL_Texture* DrawListRenderer::textureFor(const stage::Texture2D& texture, Pictu
   bool fresh = false;
   SDL_Texture* target = textures_.targetTexture(texture.getId(), texture.getContentVersion(), texture.getPixelsWide(),
                                                 texture.getPixelsHigh(), &fresh);
-  if (!target || !fresh) return target;
-  if (depth >= kMaxRenderDepth) return target;
+  if (target && fresh && depth < kMaxRenderDepth) drawRendered(texture, target);
+  // Shader effects apply to rendered pictures too (a grey board background).
+  return textures_.targetVariant(texture.getId(), texture.getContentVersion(), variant, target);
+}
+
+void DrawListRenderer::drawRendered(const stage::Texture2D& texture, SDL_Texture* target) {
   SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
   SDL_Rect previousClip;
   const SDL_bool clipped = SDL_RenderIsClipEnabled(renderer_);
@@ -155,16 +159,28 @@ SDL_Texture* DrawListRenderer::textureFor(const stage::Texture2D& texture, Pictu
   if (const auto& content = texture.getRenderedContent()) {
     ++depth_;
     const float scale = stage::Director::getInstance()->getContentScaleFactor();
-    draw(*content, PixelMapping::forRenderedTexture(scale), static_cast<float>(texture.getPixelsHigh()));
+    const SDL_Rect outer = viewport_;
+    draw(*content, PixelMapping::forRenderedTexture(scale), SDL_Rect{0, 0, texture.getPixelsWide(), texture.getPixelsHigh()});
+    viewport_ = outer;
     --depth_;
   }
   SDL_SetRenderTarget(renderer_, previous);
   SDL_RenderSetClipRect(renderer_, clipped ? &previousClip : nullptr);
-  return target;
 }
 
 void DrawListRenderer::draw(const stage::DrawList& list, const PixelMapping& mapping, float frameHeight) {
-  SDL_RenderSetClipRect(renderer_, nullptr);
+  int width = 0, height = 0;
+  if (SDL_Texture* target = SDL_GetRenderTarget(renderer_)) {
+    SDL_QueryTexture(target, nullptr, nullptr, &width, &height);
+  } else {
+    SDL_GetRendererOutputSize(renderer_, &width, &height);
+  }
+  draw(list, mapping, SDL_Rect{0, 0, width, static_cast<int>(std::lround(frameHeight))});
+}
+
+void DrawListRenderer::draw(const stage::DrawList& list, const PixelMapping& mapping, const SDL_Rect& viewport) {
+  viewport_ = viewport;
+  SDL_RenderSetClipRect(renderer_, &viewport_);
   for (const stage::DrawCommand& command : list.commands) {
     switch (command.kind) {
       case stage::DrawCommand::Kind::QUAD: drawQuad(command, mapping); break;
@@ -173,12 +189,12 @@ void DrawListRenderer::draw(const stage::DrawList& list, const PixelMapping& map
       case stage::DrawCommand::Kind::CUSTOM:
         if (command.custom) command.custom();
         break;
-      case stage::DrawCommand::Kind::SCISSOR_ON: setScissor(command.scissorBox, frameHeight); break;
+      case stage::DrawCommand::Kind::SCISSOR_ON: setScissor(command.scissorBox); break;
       case stage::DrawCommand::Kind::SCISSOR_OFF:
         if (command.scissorBox.size.width > 0.f || command.scissorBox.size.height > 0.f) {
-          setScissor(command.scissorBox, frameHeight);
+          setScissor(command.scissorBox);
         } else {
-          SDL_RenderSetClipRect(renderer_, nullptr);
+          SDL_RenderSetClipRect(renderer_, &viewport_);
         }
         break;
     }
@@ -186,15 +202,17 @@ void DrawListRenderer::draw(const stage::DrawList& list, const PixelMapping& map
   SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
-void DrawListRenderer::setScissor(const stage::Rect& box, float frameHeight) {
-  // Boxes are in frame pixels counted from the bottom-left corner.
+void DrawListRenderer::setScissor(const stage::Rect& box) {
+  // Boxes are in frame pixels counted from the frame's bottom-left corner.
+  const float frameHeight = static_cast<float>(viewport_.h);
   const int x = static_cast<int>(std::floor(box.origin.x));
   const int w = static_cast<int>(std::ceil(box.origin.x + box.size.width)) - x;
   const int top = static_cast<int>(std::floor(frameHeight - (box.origin.y + box.size.height)));
   const int h = static_cast<int>(std::ceil(frameHeight - box.origin.y)) - top;
+  const SDL_Rect asked{viewport_.x + x, viewport_.y + top, std::max(w, 0), std::max(h, 0)};
+  SDL_Rect rect;
   // An empty clip must hide everything; SDL reads a 0 x 0 rect as "no clip".
-  SDL_Rect rect{x, top, std::max(w, 0), std::max(h, 0)};
-  if (rect.w == 0 || rect.h == 0) rect = {-2, -2, 1, 1};
+  if (!SDL_IntersectRect(&asked, &viewport_, &rect)) rect = {-2, -2, 1, 1};
   SDL_RenderSetClipRect(renderer_, &rect);
 }
 

@@ -4,7 +4,7 @@
 // textures, scissor boxes and custom commands, in list order.
 //
 //   desktop::DrawListRenderer renderer(sdlRenderer);
-//   renderer.draw(director->getRenderer()->getDrawList(), mapping, frameHeight);
+//   renderer.draw(director->getRenderer()->getDrawList(), mapping, viewport);
 //
 // Shader effects: a recolouring effect draws the picture's silhouette in the
 // effect's colour (the letter turned red, green, yellow, white or black); the
@@ -26,8 +26,12 @@ class DrawListRenderer {
   DrawListRenderer(const DrawListRenderer&) = delete;
   DrawListRenderer& operator=(const DrawListRenderer&) = delete;
 
-  // Draws every command of `list` onto the current target. `frameHeight` is
-  // the target's height in pixels (scissor boxes count from its bottom).
+  // Draws every command of `list` onto the current target, inside
+  // `viewport` (target pixels from the top-left): the frame the engine
+  // draws, whose bottom-left corner scissor boxes count from. Nothing is
+  // drawn outside it.
+  void draw(const stage::DrawList& list, const PixelMapping& mapping, const SDL_Rect& viewport);
+  // The same over the whole target, `frameHeight` pixels high.
   void draw(const stage::DrawList& list, const PixelMapping& mapping, float frameHeight);
 
   // Call once a presented frame is done: drops label lines no longer shown
@@ -47,13 +51,16 @@ class DrawListRenderer {
   void drawQuad(const stage::DrawCommand& command, const PixelMapping& mapping);
   void drawLabel(const stage::DrawCommand& command, const PixelMapping& mapping);
   void drawPrimitives(const stage::DrawCommand& command, const PixelMapping& mapping);
-  void setScissor(const stage::Rect& box, float frameHeight);
+  void setScissor(const stage::Rect& box);
   SDL_Texture* textureFor(const stage::Texture2D& texture, PictureVariant variant, int depth);
+  // Draws a rendered texture's content into its target texture.
+  void drawRendered(const stage::Texture2D& texture, SDL_Texture* target);
 
   SDL_Renderer* renderer_;
   TextureStore textures_;
   LabelTextures labels_;
   int depth_ = 0;  // nesting of rendered textures being drawn
+  SDL_Rect viewport_{0, 0, 0, 0};
 };
 
 }  // namespace desktop

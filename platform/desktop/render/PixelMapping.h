@@ -24,6 +24,8 @@ struct PixelMapping {
   static PixelMapping forView(const stage::Size& frame, const stage::Vec2& visibleOrigin, float scale) {
     return {scale, -visibleOrigin.x * scale, -scale, frame.height + visibleOrigin.y * scale};
   }
+  // The same mapping moved by whole pixels (a frame placed inside a window).
+  PixelMapping movedBy(float dx, float dy) const { return {scaleX, offsetX + dx, scaleY, offsetY + dy}; }
   // Content of a rendered texture: its bottom row first.
   static PixelMapping forRenderedTexture(float contentScale) { return {contentScale, 0.f, contentScale, 0.f}; }
 };

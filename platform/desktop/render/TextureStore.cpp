@@ -82,6 +82,33 @@ SDL_Texture* TextureStore::targetTexture(uint64_t id, uint64_t version, int widt
   return target.texture;
 }
 
+SDL_Texture* TextureStore::targetVariant(uint64_t id, uint64_t version, PictureVariant variant, SDL_Texture* target) {
+  if (variant == PictureVariant::Plain || !target) return target;
+  TargetVariant& made = targetVariants_[{id, variant}];
+  made.lastFrame = frame_;
+  if (made.texture && made.version == version) return made.texture;
+  int width = 0, height = 0;
+  SDL_QueryTexture(target, nullptr, nullptr, &width, &height);
+  RgbaImage pixels(width, height);
+  if (pixels.empty()) return nullptr;
+  SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
+  SDL_Rect clip;
+  const SDL_bool clipped = SDL_RenderIsClipEnabled(renderer_);
+  SDL_RenderGetClipRect(renderer_, &clip);
+  SDL_SetRenderTarget(renderer_, target);
+  const bool read = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(), pixels.pitch()) == 0;
+  SDL_SetRenderTarget(renderer_, previous);
+  SDL_RenderSetClipRect(renderer_, clipped ? &clip : nullptr);
+  if (!read) {
+    stage::log("TextureStore: can not read a rendered texture: %s", SDL_GetError());
+    return nullptr;
+  }
+  if (made.texture) SDL_DestroyTexture(made.texture);
+  made.texture = upload(makeVariant(pixels, variant));
+  made.version = version;
+  return made.texture;
+}
+
 void TextureStore::endFrame() {
   // About ten seconds at 60 frames per second.
   constexpr uint64_t kUnusedFrames = 600;
@@ -103,6 +130,14 @@ void TextureStore::endFrame() {
       ++it;
     }
   }
+  for (auto it = targetVariants_.begin(); it != targetVariants_.end();) {
+    if (frame_ - it->second.lastFrame > kUnusedFrames) {
+      if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+      it = targetVariants_.erase(it);
+    } else {
+      ++it;
+    }
+  }
 }
 
 void TextureStore::clear() {
@@ -114,6 +149,10 @@ void TextureStore::clear() {
     if (target.texture) SDL_DestroyTexture(target.texture);
   }
   targets_.clear();
+  for (auto& [key, made] : targetVariants_) {
+    if (made.texture) SDL_DestroyTexture(made.texture);
+  }
+  targetVariants_.clear();
 }
 
 }  // namespace desktop

@@ -6,7 +6,9 @@
 //     renderer colours red, green, yellow, white or black, and a grey-scale
 //     copy;
 //   - rendered textures are drawn by the owner of the store (see
-//     DrawListRenderer) into target textures kept here by id and version.
+//     DrawListRenderer) into target textures kept here by id and version;
+//     their variants are made from the target's pixels, read back once per
+//     version.
 // Textures belong to one SDL renderer; clear() before the renderer goes.
 #pragma once
 
@@ -38,6 +40,10 @@ class TextureStore {
   // `fresh` tells whether its pixels must be drawn (new or a new version).
   SDL_Texture* targetTexture(uint64_t id, uint64_t version, int width, int height, bool* fresh);
 
+  // A variant of rendered texture `id` at `version`, made from the pixels of
+  // its target texture (read back when the version changes).
+  SDL_Texture* targetVariant(uint64_t id, uint64_t version, PictureVariant variant, SDL_Texture* target);
+
   // Uploads a picture the caller owns the key of (labels); null on failure.
   SDL_Texture* upload(const RgbaImage& image);
 
@@ -57,10 +63,16 @@ class TextureStore {
     int width = 0, height = 0;
     uint64_t lastFrame = 0;
   };
+  struct TargetVariant {
+    SDL_Texture* texture = nullptr;
+    uint64_t version = 0;
+    uint64_t lastFrame = 0;
+  };
 
   SDL_Renderer* renderer_;
   std::map<std::pair<uint64_t, PictureVariant>, File> files_;
   std::map<uint64_t, Target> targets_;
+  std::map<std::pair<uint64_t, PictureVariant>, TargetVariant> targetVariants_;
   uint64_t frame_ = 0;
 };
 

@@ -114,7 +114,10 @@ RunScript parseRunScript(const std::string& text) {
       if (!isTime(step.seconds)) { fail("drag takes a positive time, at most a day"); continue; }
     } else if (command == "key") {
       in >> step.text;
-      if (step.text != "back") { fail("key knows: back"); continue; }
+      if (step.text != "back" && step.text != "backspace" && step.text != "return") {
+        fail("key knows: back, backspace, return");
+        continue;
+      }
       step.kind = ScriptStep::Kind::Key;
     } else if (command == "type") {
       std::getline(in, step.text);

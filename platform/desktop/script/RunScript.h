@@ -11,6 +11,9 @@
 //   cancel 1 150 200         finger 1 cancelled by the system
 //   drag 100 200 400 200 0.5 a finger pressed, moved over 0.5 s, lifted
 //   key back                 the back key (Escape)
+//   key backspace            deletes the last character of the focused edit box
+//   key return               Return: a line break in a multi-line edit box,
+//                            the end of editing in a one-line box
 //   type hello world         text typed into the focused edit box
 //   resize 2048 1536         the window takes a new size
 //   background               the app is minimised ...

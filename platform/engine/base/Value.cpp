@@ -1,7 +1,10 @@
 #include "platform/engine/base/Value.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 #include <sstream>
 
 namespace stage {
@@ -12,6 +15,16 @@ namespace {
 const ValueVector kEmptyVector;
 const ValueMap kEmptyMap;
 const ValueMapIntKey kEmptyIntKeyMap;
+
+// A real truncated toward zero, kept inside the 64-bit range (NaN reads 0).
+int64_t truncateToInt64(double value) {
+  // 2^63 is the first double past the largest int64.
+  constexpr double kTop = 9223372036854775808.0;
+  if (std::isnan(value)) return 0;
+  if (value >= kTop) return std::numeric_limits<int64_t>::max();
+  if (value < -kTop) return std::numeric_limits<int64_t>::min();
+  return static_cast<int64_t>(value);
+}
 
 // Fixed notation with six decimals, as printf's %f.
 std::string fixedText(double d) {
@@ -112,18 +125,23 @@ bool Value::asBool() const {
   }
 }
 
-int Value::asInt() const { return static_cast<int>(asInt64()); }
+int Value::asInt() const {
+  // Numbers beyond an int (a hand-edited or hostile file) read as its ends.
+  const int64_t wide = asInt64();
+  return static_cast<int>(std::clamp<int64_t>(wide, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
 
 int64_t Value::asInt64() const {
   switch (type_) {
     case Type::INTEGER: return scalar_.intVal;
     case Type::FLOAT:
-    case Type::DOUBLE: return static_cast<int64_t>(scalar_.doubleVal);
+    case Type::DOUBLE: return truncateToInt64(scalar_.doubleVal);
     case Type::BOOLEAN: return scalar_.boolVal ? 1 : 0;
-    case Type::STRING: return std::atoll(string_.c_str());
+    case Type::STRING: return std::strtoll(string_.c_str(), nullptr, 10);
     default: return 0;
   }
 }
+
 
 unsigned int Value::asUnsignedInt() const { return static_cast<unsigned int>(asInt64()); }
 

@@ -78,6 +78,9 @@ class Label : public Node {
   std::vector<std::string> getLines() const;
   int getStringNumLines() const { return static_cast<int>(layout_ ? layout_->lines.size() : 0); }
   float getLineHeight() const;
+  // The lines with their pen positions and widths (system fonts; bitmap
+  // fonts keep only the texts and widths).
+  std::shared_ptr<const TextLayout> getTextLayout() const { return layout_; }
 
   // Labels measure themselves; a set content size is overridden on the next
   // layout, as the engine's labels do.

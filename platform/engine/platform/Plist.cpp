@@ -50,7 +50,8 @@ Value readElement(const XMLElement* element, int depth) {
   if (name == "dict") return Value(readDict(element, depth));
   if (name == "array") return Value(readArray(element, depth));
   if (name == "string" || name == "date" || name == "data") return Value(text ? text : "");
-  if (name == "integer") return Value(static_cast<int64_t>(text ? std::atoll(text) : 0));
+  // strtoll keeps a number too long for 64 bits at its end.
+  if (name == "integer") return Value(static_cast<int64_t>(text ? std::strtoll(text, nullptr, 10) : 0));
   if (name == "real") return Value(text ? std::atof(text) : 0.0);
   if (name == "true") return Value(true);
   if (name == "false") return Value(false);

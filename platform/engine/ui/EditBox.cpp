@@ -1,9 +1,23 @@
 #include "platform/engine/ui/EditBox.h"
 
+#include <algorithm>
+
+#include "platform/engine/2d/ClippingRectangleNode.h"
+#include "platform/engine/2d/Layer.h"
 #include "platform/engine/2d/SpriteFrameCache.h"
 #include "platform/engine/label/FontMetrics.h"
 
 namespace stage::ui {
+
+namespace {
+
+// Room between the box's edge and its text.
+constexpr float kPadding = 8.f;
+// The clip sits inside the background's border.
+constexpr float kClipInset = 3.f;
+constexpr float kCaretWidth = 2.f;
+
+}  // namespace
 
 EditBox* EditBox::focused_ = nullptr;
 
@@ -28,9 +42,14 @@ bool EditBox::initWithSizeAndBackgroundSprite(const Size& size, Scale9Sprite* no
   background_ = normal ? normal : Scale9Sprite::create();
   background_->setScale9Enabled(true);
   addProtectedChild(background_, -1);
+  textClip_ = ClippingRectangleNode::create();
+  addProtectedChild(textClip_, 1);
   label_ = Label::createWithSystemFont("", fontName_, fontSize_);
-  label_->setAnchorPoint(Vec2(0.f, 0.5f));
-  addProtectedChild(label_, 1);
+  label_->setAnchorPoint(Vec2::ZERO);
+  textClip_->addChild(label_, 0);
+  caret_ = LayerColor::create(Color4B::WHITE, kCaretWidth, fontSize_);
+  caret_->setVisible(false);
+  textClip_->addChild(caret_, 1);
   setContentSize(size);
   setTouchEnabled(true);
   refreshLabel();
@@ -45,6 +64,17 @@ void EditBox::onSizeChanged() {
   if (!background_) return;
   background_->setContentSize(contentSize_);
   background_->setPosition(contentSize_.width / 2.f, contentSize_.height / 2.f);
+  refreshLabel();
+}
+
+void EditBox::onExit() {
+  // A hidden field must not keep taking the keyboard.
+  if (focused_ == this) endEditing(false);
+  Widget::onExit();
+}
+
+void EditBox::setInputMode(InputMode mode) {
+  inputMode_ = mode;
   refreshLabel();
 }
 
@@ -117,8 +147,49 @@ void EditBox::refreshLabel() {
   label_->setSystemFontName(fontName_);
   label_->setSystemFontSize(placeholder ? placeholderFontSize_ : fontSize_);
   label_->setTextColor(placeholder ? placeholderColor_ : fontColor_);
+  label_->setDimensions(isMultiLine() ? std::max(contentSize_.width - 2.f * kPadding, 1.f) : 0.f, 0.f);
   label_->setString(getShownText());
-  label_->setPosition(8.f, contentSize_.height / 2.f);
+  layoutText();
+}
+
+void EditBox::layoutText() {
+  if (!label_ || !textClip_ || !caret_) return;
+  const float width = contentSize_.width, height = contentSize_.height;
+  textClip_->setContentSize(Size(std::max(width - 2.f * kClipInset, 0.f), std::max(height - 2.f * kClipInset, 0.f)));
+  textClip_->setPosition(kClipInset, kClipInset);
+  const float lineHeight = label_->getLineHeight();
+  const Size textSize = label_->getContentSize();
+  // The end of the typed text: the caret's place (in the label's space).
+  float endX = 0.f;
+  size_t lines = 1;
+  if (const auto layout = label_->getTextLayout(); !text_.empty() && layout && !layout->lines.empty()) {
+    endX = layout->lines.back().pen.x + layout->lines.back().width;
+    lines = layout->lines.size();
+  }
+  Vec2 at;  // the label's bottom-left corner, box space
+  Vec2 caret;
+  if (isMultiLine()) {
+    // Lines hang from the top; once taller than the box, the last one sits
+    // at the bottom.
+    const float top = height - kPadding;
+    at = Vec2(kPadding, top - textSize.height);
+    caret = Vec2(kPadding + endX, top - lineHeight * static_cast<float>(lines));
+    if (caret.y < kPadding) {
+      at.y += kPadding - caret.y;
+      caret.y = kPadding;
+    }
+  } else {
+    // One line, centred; a line too wide for the box slides left.
+    const float room = width - 2.f * kPadding - kCaretWidth;
+    const float shift = endX > room ? endX - room : 0.f;
+    at = Vec2(kPadding - shift, (height - textSize.height) / 2.f);
+    caret = Vec2(kPadding - shift + endX, (height - lineHeight) / 2.f);
+  }
+  label_->setPosition(at - textClip_->getPosition());
+  caret_->setContentSize(Size(kCaretWidth, lineHeight));
+  caret_->setColor(Color3B(fontColor_.r, fontColor_.g, fontColor_.b));
+  caret_->setPosition(caret - textClip_->getPosition());
+  caret_->setVisible(focused_ == this);
 }
 
 void EditBox::releaseUpEvent() {
@@ -132,6 +203,7 @@ void EditBox::openKeyboard() {
   if (focused_ == this) return;
   if (focused_) focused_->finishEditing();
   focused_ = this;
+  layoutText();
   if (delegate_) delegate_->editBoxEditingDidBegin(this);
 }
 
@@ -142,12 +214,11 @@ void EditBox::changeText(const std::string& text) {
 }
 
 void EditBox::insertText(const std::string& typed) {
-  if (focused_ != this) return;
+  if (focused_ != this || !isRunning() || !isVisibleInTree()) return;
   retain();
   std::string pending = typed;
-  const bool multiLine = inputMode_ == InputMode::ANY;
   size_t newline = pending.find('\n');
-  const bool ends = newline != std::string::npos && !multiLine;
+  const bool ends = newline != std::string::npos && !isMultiLine();
   if (ends) pending.erase(newline);
   if (!pending.empty()) changeText(text_ + pending);
   if (ends) finishEditing();
@@ -155,20 +226,25 @@ void EditBox::insertText(const std::string& typed) {
 }
 
 void EditBox::deleteBackward() {
-  if (focused_ != this || text_.empty()) return;
+  if (focused_ != this || text_.empty() || !isRunning() || !isVisibleInTree()) return;
   std::u32string chars = utf8ToUtf32(text_);
   chars.pop_back();
   changeText(utf32ToUtf8(chars));
 }
 
 void EditBox::finishEditing() {
-  if (focused_ != this) return;
+  if (focused_ == this) endEditing(true);
+}
+
+void EditBox::endEditing(bool returned) {
   focused_ = nullptr;
+  if (caret_) caret_->setVisible(false);
   retain();
   if (delegate_) {
     delegate_->editBoxEditingDidEnd(this);
-    delegate_->editBoxReturn(this);
-    delegate_->editBoxEditingDidEndWithAction(this, EditBoxDelegate::EditBoxEndAction::RETURN);
+    if (returned) delegate_->editBoxReturn(this);
+    delegate_->editBoxEditingDidEndWithAction(
+        this, returned ? EditBoxDelegate::EditBoxEndAction::RETURN : EditBoxDelegate::EditBoxEndAction::UNKNOWN);
   }
   release();
 }

@@ -8,6 +8,17 @@
 // closes the entry: the delegate hears editing ended, then return. Setting
 // the text in code tells the delegate nothing. The placeholder shows while
 // the text is empty; the password flag shows bullets.
+//
+// On screen the text is clipped to the box. A single-line entry slides its
+// text left once it is wider than the box, so the end (where the caret is)
+// stays in view; a multi-line entry (input mode ANY) wraps at the box's
+// width, takes a new line as a line break, and moves its text up once the
+// lines are taller than the box. While the entry has the focus a caret
+// stands after the last character.
+//
+// Typing reaches only an entry that is shown: one that is hidden (itself or
+// an ancestor) ignores it, and one that leaves the running scene loses the
+// focus (the delegate hears editing ended, not return).
 #pragma once
 
 #include <string>
@@ -66,7 +77,7 @@ class EditBox : public Widget {
   // 0 or less: no limit.
   void setMaxLength(int length);
   int getMaxLength() const { return maxLength_; }
-  void setInputMode(InputMode mode) { inputMode_ = mode; }
+  void setInputMode(InputMode mode);
   InputMode getInputMode() const { return inputMode_; }
   void setInputFlag(InputFlag flag);
   InputFlag getInputFlag() const { return inputFlag_; }
@@ -86,19 +97,29 @@ class EditBox : public Widget {
   // What the entry shows now (the text, bullets, or the placeholder).
   std::string getShownText() const;
   Label* getTextLabel() const { return label_; }
+  // The caret (a thin bar in the font colour, shown while editing).
+  Node* getCaret() const { return caret_; }
+  bool isMultiLine() const { return inputMode_ == InputMode::ANY; }
 
  protected:
   EditBox() = default;
   ~EditBox() override;
   void releaseUpEvent() override;
   void onSizeChanged() override;
+  void onExit() override;
 
  private:
   void changeText(const std::string& text);
   void refreshLabel();
+  // Places the text and the caret inside the clip so the caret shows.
+  void layoutText();
+  // Drops the focus, telling the delegate how editing ended.
+  void endEditing(bool returned);
 
   Scale9Sprite* background_ = nullptr;
   Label* label_ = nullptr;
+  Node* textClip_ = nullptr;  // holds the label and the caret
+  Node* caret_ = nullptr;
   std::string text_;
   std::string placeholder_;
   std::string fontName_;
