@@ -1,6 +1,6 @@
 #include "Screens/SceneFactory.h"
 
-#include "Screens/HomeBaseLayer.h"
+#include "Screens/HomeLayer.h"
 
 namespace {
 
@@ -15,5 +15,5 @@ void SceneFactory::setHomeSceneMaker(Maker maker) { homeMaker() = std::move(make
 
 stage::Scene* SceneFactory::createHomeScene() {
   if (homeMaker()) return homeMaker()();
-  return HomeBaseLayer::createScene();
+  return HomeLayer::createScene();
 }

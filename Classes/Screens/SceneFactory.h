@@ -1,7 +1,7 @@
 // SceneFactory: the one way a screen reaches a scene that another screen
 // builds, so a board view can go home before it knows the home screen's
-// class. The screen that owns a scene registers its maker at start; until
-// the home screen does, home is the home base (HomeBaseLayer).
+// class. Home is the home screen (HomeLayer) unless a maker is set in its
+// place (tests record the scene they make).
 //
 //   SceneFactory::setHomeSceneMaker([] { return HomeLayer::createScene(); });
 //   director->replaceScene(TransitionSlideInL::create(0.3f, SceneFactory::createHomeScene()));
@@ -19,7 +19,7 @@ class SceneFactory {
 
   SceneFactory() = delete;
 
-  // The maker of the home scene; an empty maker puts back the home base.
+  // The maker of the home scene; an empty maker puts back the home screen.
   static void setHomeSceneMaker(Maker maker);
   // A new home scene, autoreleased; null when the maker gives none.
   static stage::Scene* createHomeScene();
