@@ -1,9 +1,7 @@
-// SceneFactory: the one way a screen reaches a scene that another screen
-// builds, so a board view can go home before it knows the home screen's
-// class. Home is the home screen (HomeLayer) unless a maker is set in its
-// place (tests record the scene they make).
+// SceneFactory: the scene a board view goes home to: a new home screen
+// (HomeLayer), or what a maker set in its place gives (tests record the
+// scene they make).
 //
-//   SceneFactory::setHomeSceneMaker([] { return HomeLayer::createScene(); });
 //   director->replaceScene(TransitionSlideInL::create(0.3f, SceneFactory::createHomeScene()));
 #pragma once
 
