@@ -41,6 +41,9 @@ class GridFixture : public BoardFixture {
     BoardFixture::SetUp();
     ASSERT_TRUE(stage::FileUtils::getInstance()->writeValueMapToFile(
         {{"highContrastMode", stage::Value(0)}}, engine_.writablePath() + "VQSettingsCurrent.plist"));
+    // The view makes its grid and layers for the window in force.
+    VQDevice::getInstance()->updateScreenView(stage::Size(1024, 768), true);
+    ASSERT_TRUE(stage::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("letters-board.plist"));
     view_ = GridView::create();
     view_->retain();
     view_->setLetterScale(1.f);
