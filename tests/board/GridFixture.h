@@ -21,6 +21,9 @@ class GridView : public AlphabetView {
   stage::Size menuLeftSize() const override { return menu; }
   bool isKeyboardAlphabetView() const override { return keyboard; }
   void setLetterScale(float scale) { _letterScale = scale; }
+  // Spoils the spell-check cache's order list (a cache and order of
+  // different sizes).
+  void spoilSpellCheckOrder() { _spellCheckOrder.pop_back(); }
   void setScales(float x, float y, float ratio) {
     _myScaleX = x;
     _myScaleY = y;

@@ -182,15 +182,9 @@ TEST_F(SpellingOutlineTest, TheCacheKeepsFirstAnswersAndTheTwentyNewest) {
   EXPECT_EQ(view_->getStoredSpellCheckValue("b979"), AlphabetView::kNoAnswer);
 }
 
-// A view whose cache order the test can spoil.
-class SpoiledCacheView : public boardtest::GridView {
- public:
-  void spoil() { _spellCheckOrder.pop_back(); }
-};
-
 TEST_F(SpellingOutlineTest, AnInconsistentCacheIsEmptiedWithItsLogLine) {
   for (int i = 0; i < 20; ++i) view_->spellCheckerDid("w" + std::to_string(i), true, true);
-  static_cast<SpoiledCacheView*>(static_cast<boardtest::GridView*>(view_))->spoil();
+  view_->spoilSpellCheckOrder();
   logs.clear();
   view_->spellCheckerDid("extra", true, true);
   EXPECT_EQ(logsContaining("pool error, need to clear "), 1);
