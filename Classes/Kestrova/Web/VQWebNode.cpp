@@ -32,6 +32,14 @@ VQWebNode* VQWebNode::create(const stage::Size& size, const std::string& pageUrl
   return stage::finishCreate(node, node->initWebView(size, pageUrl, localFileName));
 }
 
+VQWebNode::~VQWebNode() {
+  // A load's outcome may reach the view after this node is gone.
+  if (!webView_) return;
+  webView_->setOnShouldStartLoading(nullptr);
+  webView_->setOnDidFinishLoading(nullptr);
+  webView_->setOnDidFailLoading(nullptr);
+}
+
 bool VQWebNode::initWebView(const stage::Size& size, const std::string& pageUrl, const std::string& localFileName) {
   if (!Node::init()) return false;
   setContentSize(size);
@@ -61,6 +69,9 @@ bool VQWebNode::initWebView(const stage::Size& size, const std::string& pageUrl,
 
 void VQWebNode::loadUrl(const std::string& address, bool isFile) {
   if (webView_) {
+    webView_->setOnShouldStartLoading(nullptr);
+    webView_->setOnDidFinishLoading(nullptr);
+    webView_->setOnDidFailLoading(nullptr);
     webView_->removeFromParent();
     webView_ = nullptr;
   }

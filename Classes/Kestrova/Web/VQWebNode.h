@@ -49,6 +49,7 @@ class VQWebNode : public stage::Node {
 
  protected:
   VQWebNode() = default;
+  ~VQWebNode() override;
 
  private:
   bool staysOnFirstSite(const std::string& address) const;
