@@ -13,8 +13,9 @@
 //   desktop::DesktopApp app(options, binding);
 //   int status = app.run();     // 0 when every step went well
 //
-// Headless frames advance by exactly one animation interval each, so a
-// scripted run gives the same screenshots every time.
+// Headless frames advance by exactly one animation interval each, and the
+// engine's clock (stage::Clock) moves with them, so a scripted run gives the
+// same screenshots every time, however busy the machine.
 #pragma once
 
 #include <cstdint>
@@ -29,6 +30,7 @@
 #include "platform/desktop/app/FingerIds.h"
 #include "platform/desktop/app/FrameFit.h"
 #include "platform/desktop/script/RunScript.h"
+#include "platform/engine/base/Clock.h"
 
 namespace desktop {
 
@@ -64,6 +66,8 @@ class DesktopApp {
 
  private:
   bool start();
+  // Installs frameClock_ when the system clock is in force.
+  void useFrameClock();
   void frame(float dt);
   void draw(bool screenshot, const std::string& name);
   bool playStep(const ScriptStep& step);
@@ -82,6 +86,8 @@ class DesktopApp {
   AppBinding binding_;
   DesktopSurface surface_;
   std::unique_ptr<DrawListRenderer> renderer_;
+  // Offscreen runs: the engine's clock, moved by each frame's step.
+  std::shared_ptr<stage::ManualClock> frameClock_;
   FingerIds fingers_;
   FrameBox frame_;  // where the app's frame sits in the window
   std::map<int, std::pair<float, float>> down_;  // touch id -> last pixel
