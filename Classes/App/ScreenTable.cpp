@@ -2,6 +2,7 @@
 
 #include "Model/TTSModel.h"
 #include "Screens/HomeLayer.h"
+#include "Screens/KeyboardScreen.h"
 #include "Screens/LoadingLayer.h"
 #include "Screens/SplashLayer.h"
 #include "platform/engine/2d/Scene.h"
@@ -11,6 +12,8 @@ const std::vector<ScreenEntry>& ScreenTable::entries() {
   static const std::vector<ScreenEntry> table = {
       {"home", "the home screen: title, mode buttons, For Parents, users and reports",
        [] { return HomeLayer::createScene(); }},
+      {"keyboard", "the four on-screen keyboards of the board views, on the board's background",
+       [] { return KeyboardScreen::createScene(); }},
       {"loading", "the loading screen: spell-checker probe and voice install",
        [] { return LoadingLayer::createScene(); }},
       {"splash", "the launch screen", [] { return SplashLayer::createScene(); }},
