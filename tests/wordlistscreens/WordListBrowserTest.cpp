@@ -149,6 +149,7 @@ TEST_F(WordListBrowserTest, AChosenListSavesPlaysAndTellsClosed) {
 
 TEST_F(WordListBrowserTest, TheTabShownLastIsRememberedAndASwitchDropsSubLists) {
   QuizList* user = QuizList::create();
+  user->retain();  // it outlives the first window
   QuizTopViewNode* first = selector(quiz, user);
   EXPECT_FALSE(TTSModel::getInstance()->showsUserLists);
   QuizTableView* top = first->getShownTable();
@@ -173,6 +174,8 @@ TEST_F(WordListBrowserTest, TheTabShownLastIsRememberedAndASwitchDropsSubLists) 
   EXPECT_EQ(second->getShownTable()->getQuizList(), user);
   EXPECT_EQ(QuizTopViewNode::create(nullptr, user), nullptr);
   EXPECT_EQ(logsContaining("  > initQuizTopViewNode p_quizList == nullptr"), 1);
+  second->removeFromParent();
+  user->release();
 }
 
 TEST_F(WordListBrowserTest, DeleteTakesTwoTouches) {
