@@ -33,6 +33,8 @@ std::vector<std::string> LocaleHelper::getAllLocales() {
   return {"en", "fr", "es", "de", "fi", "sv", "nl", "no"};
 }
 
+std::string LocaleHelper::getSupportEmail() { return TB_SUPPORT_EMAIL; }
+
 std::string LocaleHelper::getNotEnglishExtension() {
   stage::log("ERROR - getNotEnglishExtension should not be call in the english version !!!");
   return "";

@@ -25,6 +25,8 @@ class LocaleHelper {
   // Never called in this edition: logs and gives "".
   static std::string getNotEnglishExtension();
   static std::string getAppTitle() { return "Tavrello"; }
+  // Where parents write to (a setting of the build).
+  static std::string getSupportEmail();
 
   // ---- Voices: slots 1..5 ----
   static int getVoice1() { return 0; }

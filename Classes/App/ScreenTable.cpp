@@ -1,15 +1,18 @@
 #include "App/ScreenTable.h"
 
 #include "Model/TTSModel.h"
-#include "Screens/HomeBaseLayer.h"
+#include "Screens/HomeLayer.h"
+#include "Screens/LoadingLayer.h"
 #include "Screens/SplashLayer.h"
 #include "platform/engine/2d/Scene.h"
 
 const std::vector<ScreenEntry>& ScreenTable::entries() {
   // Alphabetical; one line a screen (see ScreenTable.h).
   static const std::vector<ScreenEntry> table = {
-      {"home", "the home screen's base: background and the More Apps button when online",
-       [] { return HomeBaseLayer::createScene(); }},
+      {"home", "the home screen: title, mode buttons, For Parents, users and reports",
+       [] { return HomeLayer::createScene(); }},
+      {"loading", "the loading screen: spell-checker probe and voice install",
+       [] { return LoadingLayer::createScene(); }},
       {"splash", "the launch screen", [] { return SplashLayer::createScene(); }},
   };
   return table;

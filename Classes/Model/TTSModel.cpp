@@ -134,17 +134,27 @@ stage::Node* TTSModel::getFirstListener() const { return listener_; }
 
 void TTSModel::notifyEvent(const std::string& name) {
   if (listener_ == nullptr) return;
-  if (auto* listener = dynamic_cast<ModelListener*>(listener_)) listener->modelChanged(name);
+  auto* listener = dynamic_cast<ModelListener*>(listener_);
+  if (listener == nullptr) return;
+  // Held for the call: a listener that registers another screen while it
+  // answers is released by the model, and must outlive its own call.
+  stage::Node* held = listener_;
+  held->retain();
+  listener->modelChanged(name);
+  held->release();
 }
 
 void TTSModel::spellCheckerDid(const std::string& word, bool correct) {
   if (listener_ == nullptr) return;
-  if (auto* board = dynamic_cast<AlphabetView*>(listener_)) {
+  stage::Node* held = listener_;  // kept alive for the call, as in notifyEvent
+  held->retain();
+  if (auto* board = dynamic_cast<AlphabetView*>(held)) {
     board->spellCheckerDid(word, correct, true);
-    return;
+  } else if (auto* loading = dynamic_cast<LoadingLayer*>(held)) {
+    // The loading screen's probe of the host spell checker.
+    loading->spellCheckerDid(word, correct);
   }
-  // The loading screen's probe of the host spell checker.
-  if (auto* loading = dynamic_cast<LoadingLayer*>(listener_)) loading->spellCheckerDid(word, correct);
+  held->release();
 }
 
 // ---- Alerts ----
@@ -156,7 +166,10 @@ void TTSModel::showAlertDialogInModel(const std::string& title, const std::strin
 }
 
 void TTSModel::resumeListener() {
+  // Only an alert the listener still shows is drawn again: one the user
+  // closed is gone from it and stays gone.
   if (listener_ == nullptr || shownAlerts_.empty()) return;
+  if (listener_->getChildByTag(kAlertTag) == nullptr) return;
   presentAlert(listener_, shownAlerts_.back());
 }
 

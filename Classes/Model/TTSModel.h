@@ -75,6 +75,8 @@ class TTSModel : public VQSingleton<TTSModel>, public VQProfilesReportsDelegate 
 
   // ---- Listener and events ----
   // Makes the node the one listener (retained; the earlier one released).
+  // Each call to the listener holds it, so a listener that registers another
+  // node while it answers lives to the end of its call.
   void addModelListener(stage::Node* node);
   stage::Node* getFirstListener() const;
   // Sends the event to the listener when it is a ModelListener.
@@ -86,7 +88,8 @@ class TTSModel : public VQSingleton<TTSModel>, public VQProfilesReportsDelegate 
   // ---- Alerts ----
   // An alert with the localized "Ok" over the listener; nothing without one.
   void showAlertDialogInModel(const std::string& title, const std::string& message);
-  // After a resume: draws again the alert the listener still shows.
+  // After a resume: draws again the alert the listener still shows (its
+  // child tagged kAlertTag); an alert the user closed is not drawn again.
   void resumeListener();
 
   // ---- Loading indicator and sessions ----

@@ -65,6 +65,12 @@ std::vector<UserException*> TTSModel::getUserExceptions() const {
 
 void TTSModel::addUserException(UserException* exception) {
   if (exception == nullptr) return;
+  if (!exception->canBeStored()) {
+    // Its line would read back as another exception, or as two.
+    stage::log("\n## VQERROR::TTSModel::addUserException refused, its line would not read back as it: %s",
+               exception->getWord().c_str());
+    return;
+  }
   exception->retain();
   userExceptions_.push_back(exception);
 }
@@ -92,9 +98,16 @@ void TTSModel::sortUserExceptions() {
 void TTSModel::userExceptionsUpdated() {
   std::string text;
   for (const UserException* exception : userExceptions_) {
+    // The editor changes listed exceptions in place: one whose word took a
+    // blank since is left out rather than written as a different one.
+    if (!exception->canBeStored()) {
+      stage::log("\n## VQERROR::TTSModel::userExceptionsUpdated left out, its line would not read back as it: %s",
+                 exception->getWord().c_str());
+      continue;
+    }
     text += exception->getWord() + " " + exception->getReplaceByForAcapelaDico() + "\n";
   }
-  if (userExceptions_.empty()) text = "\n";
+  if (text.empty()) text = "\n";
   const std::string path = getUserExceptionFilePath();
   // Without a user root there is no file to rebuild the dictionary from.
   if (path.empty()) return;

@@ -90,8 +90,14 @@ void TTSModel::doUpdateCurrentUserFileWithSettingFile() {
   const std::string current = keptFilePath(VQFileHelper::userPathForFile(kCurrentSettingsFile));
   const std::string userFile = keptFilePath(userSettingsPath(profiles_->getCurrentUserId()));
   if (current.empty() || userFile.empty()) return;
-  auto* files = stage::FileUtils::getInstance();
-  files->writeValueMapToFile(files->getValueMapFromFile(current), userFile);
+  // An unreadable current file would copy as an empty one over the user's.
+  if (VQFileHelper::isDamagedValueMapFile(current)) {
+    stage::log("\n## VQERROR::TTSModel settings in force unreadable, user file kept: %s",
+               userFile.c_str());
+    return;
+  }
+  VQFileHelper::saveValueMapFile(stage::FileUtils::getInstance()->getValueMapFromFile(current),
+                                 userFile);
 }
 
 void TTSModel::setAutoPlacement(bool value) {
@@ -124,9 +130,18 @@ void TTSModel::initUserData() {
       stage::log("  > error while file copy ");
     }
   }
-  userData_ = userDataPath_.empty()
-                  ? stage::ValueMap()
-                  : stage::FileUtils::getInstance()->getValueMapFromFile(userDataPath_);
+  bool damaged = false;
+  userData_ = VQFileHelper::valueMapFromFile(userDataPath_, &damaged);
+  if (damaged) {
+    // The defaults take the damaged file's place once it is backed up; every
+    // later save keeps to that rule, so without a backup it is never replaced.
+    userData_ = VQFileHelper::defaultFromFlatFilePath(
+        LocaleHelper::localizedUserDataPathInUserDir(false, -1));
+    if (!VQFileHelper::saveValueMapFile(userData_, userDataPath_)) {
+      stage::log("\n## VQERROR::TTSModel::initUserData unreadable user data kept: %s",
+                 userDataPath_.c_str());
+    }
+  }
 
   background_ = VQHelp::intFromValueMap(userData_, background, 1);
   letterType_ = static_cast<LetterType>(VQHelp::intFromValueMap(userData_, letterType, 1));
@@ -181,7 +196,7 @@ float TTSModel::getInnerSettingFloat(const std::string& key) const {
 
 void TTSModel::saveInnerSettingsOnDisk() {
   if (userDataPath_.empty()) return;
-  stage::FileUtils::getInstance()->writeValueMapToFile(userData_, userDataPath_);
+  VQFileHelper::saveValueMapFile(userData_, userDataPath_);
 }
 
 void TTSModel::setBackground(int value) {

@@ -22,13 +22,6 @@
 
 namespace {
 
-// Where parents write when a list cannot be saved.
-const char* const kSupportEmail = "support@tavrello.app";
-
-}  // namespace
-
-namespace {
-
 bool isEmptyTree(const QuizList* tree) {
   return tree->getContainers().empty() && tree->getWordLists().empty();
 }
@@ -129,7 +122,7 @@ void TTSModel::saveQuizUserList() {
       VQLocalization::getString("Error", ""),
       VQLocalization::getString(
           "Sorry there was an error when saving your list. Please email us at ", "") +
-          kSupportEmail);
+          LocaleHelper::getSupportEmail());
 }
 
 bool TTSModel::resetAllScores() {

@@ -27,3 +27,8 @@ std::string UserException::getReplaceByForAcapelaDico() const {
   VQStr::replaceDirect(phonetic, kPhoneticMarker, "");
   return phonetic;
 }
+
+bool UserException::canBeStored() const {
+  return word_.find_first_of(" \t\r\n") == std::string::npos &&
+         replaceBy_.find_first_of("\r\n") == std::string::npos;
+}

@@ -35,6 +35,11 @@ class UserException : public stage::Ref {
   // string without its marker, or "#" and the respelling.
   std::string getReplaceByForAcapelaDico() const;
 
+  // Whether its line in "userExceptions.txt" ("<word> <replacement>") reads
+  // back as this same exception: the word holds no blank (space, tab or line
+  // end) and the replacement no line end.
+  bool canBeStored() const;
+
  protected:
   UserException() = default;
   ~UserException() override = default;

@@ -1,20 +1,29 @@
 #include "Screens/SplashLayer.h"
 
+#include <algorithm>
+
 #include "App/AppConstants.h"
 #include "App/LocaleHelper.h"
 #include "Kestrova/Device/VQDevice.h"
 #include "Kestrova/Host/VQPermissionType.h"
 #include "Kestrova/Host/VQSystemContext.h"
 #include "Kestrova/Notification/VQNotification.h"
+#include "Kestrova/Text/VQHelp.h"
 #include "Kestrova/Widgets/VQNodeMaker.h"
 #include "Model/TTSModel.h"
+#include "Screens/LoadingLayer.h"
 #include "platform/engine/2d/Scene.h"
 #include "platform/engine/2d/Sprite.h"
 #include "platform/engine/2d/SpriteFrameCache.h"
+#include "platform/engine/base/Director.h"
+#include "platform/engine/base/Log.h"
 
 namespace {
 
 constexpr const char* kSplashStepKey = "splashStep";
+constexpr const char* kGoOnKey = "splashGoOn";
+
+bool writeGranted() { return VQSystemContext::getInstance()->isPermission(VQ_PERM_FILE_WRITE); }
 
 }  // namespace
 
@@ -29,6 +38,24 @@ stage::Scene* SplashLayer::createScene() {
   return scene;
 }
 
+stage::Sprite* SplashLayer::makeSplashPicture() {
+  stage::Sprite* picture = stage::Sprite::create(kSplashPicture);
+  if (!picture) {
+    stage::log("\n## VQERROR::SplashLayer::makeSplashPicture: >%s< not found", kSplashPicture);
+    return nullptr;
+  }
+  // The background is stretched over the visible area; the picture takes the
+  // smaller of its two stretch factors so it stays whole and in proportion.
+  VQDevice* device = VQDevice::getInstance();
+  const stage::Size visible = device->getWinSize();
+  const stage::Size size = picture->getContentSize();
+  if (size.width > 0.f && size.height > 0.f) {
+    picture->setScale(std::min(visible.width / size.width, visible.height / size.height));
+  }
+  picture->setPosition(device->getOrigin() + stage::Vec2(visible.width / 2.f, visible.height / 2.f));
+  return picture;
+}
+
 void SplashLayer::onEnter() {
   VQLayer::onEnter();
   VQSingleton<VQNotification>::getInstance()->setNotificationListener(this);
@@ -41,45 +68,65 @@ void SplashLayer::onEnter() {
 void SplashLayer::resetDraw() {
   stage::SpriteFrameCache::getInstance()->removeSpriteFrames();
   removeChildByTag(kBackgroundTag);
-  stage::Sprite* background = VQNodeMaker::doBackground(LocaleHelper::pngByTag(kBackgroundTag));
-  if (background) addChild(background, 1, kBackgroundTag);
-  if (!showsSplashPicture_) return;
-  removeChildByTag(kSplashPictureTag);
-  stage::Sprite* picture = stage::Sprite::create(kSplashPicture);
-  if (!picture) return;
-  // The background is stretched to the visible area; the picture keeps its
-  // own proportions and design size, centred over it.
-  VQDevice* device = VQDevice::getInstance();
-  const stage::Size visible = device->getWinSize();
-  picture->setPosition(device->getOrigin() + stage::Vec2(visible.width / 2.f, visible.height / 2.f));
-  addChild(picture, 2, kSplashPictureTag);
+  if (stage::Sprite* background = VQNodeMaker::doBackground(LocaleHelper::pngByTag(kBackgroundTag))) {
+    addChild(background, 1, kBackgroundTag);
+  }
+  if (_showsSplashPicture) {
+    removeChildByTag(kSplashPictureTag);
+    if (stage::Sprite* picture = makeSplashPicture()) addChild(picture, 2, kSplashPictureTag);
+  }
+  redrawPermissionCard();
 }
 
 void SplashLayer::startLayer() {
   unschedule(kSplashStepKey);
-  scheduleOnce([this](float) { removeSplashAndGoNext(); }, splashDelay_, kSplashStepKey);
+  scheduleOnce([this](float) { removeSplashAndGoNext(); }, _splashDelay, kSplashStepKey);
 }
 
 void SplashLayer::removeSplashAndGoNext() {
-  VQSystemContext* context = VQSystemContext::getInstance();
-  if (context->isPermission(VQ_PERM_FILE_WRITE)) {
+  if (writeGranted()) {
     goOn();
-    return;
+  } else {
+    showPermissionCard();
   }
-  // The host answers with PERM_WRITE_EXTERNAL_GRANTED or _REFUSED.
-  context->requestPermission(VQ_PERM_FILE_WRITE);
 }
 
 void SplashLayer::goOn() {
-  permissionGranted_ = VQSystemContext::getInstance()->isPermission(VQ_PERM_FILE_WRITE);
+  if (!writeGranted()) {
+    showPermissionCard();
+    return;
+  }
+  unschedule(kGoOnKey);
+  scheduleOnce([](float) { stage::Director::getInstance()->replaceScene(LoadingLayer::createScene()); },
+               kGoOnDelay, kGoOnKey);
+}
+
+void SplashLayer::dismissByViewNode(stage::Node* node) {
+  if (!node || node->getTag() != kCardTag) return;
+  if (writeGranted()) {
+    goOn();
+  } else {
+    // The host answers with PERM_WRITE_EXTERNAL_GRANTED or _REFUSED.
+    VQSystemContext::getInstance()->requestPermission(VQ_PERM_FILE_WRITE);
+  }
 }
 
 void SplashLayer::newNotification(const std::string& name) {
   if (name == AppConstants::FRAMESIZE) {
     resetDraw();
+  } else if (name == AppConstants::PERM_WRITE_EXTERNAL_REFUSED) {
+    removeSplashAndGoNext();
   } else if (name == AppConstants::PERM_WRITE_EXTERNAL_GRANTED) {
     goOn();
   }
-  // "BOOTSTRAP", a refusal (the app waits without write access) and the
-  // other names: nothing.
+  // "BOOTSTRAP" and the other names: nothing.
 }
+
+void SplashLayer::showPermissionCard() {
+  // One card at a time: a refusal that comes back before the old card has
+  // gone replaces it.
+  VQHelp::removeByTag(this, kCardTag);
+  stage::log("SplashLayer: write access refused; no permissions card to show");
+}
+
+void SplashLayer::redrawPermissionCard() {}

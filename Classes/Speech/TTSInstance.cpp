@@ -36,8 +36,17 @@ double TTSInstance::secondsBetween(double earlier, double later) {
   return static_cast<double>(nanoseconds) / 1e9;
 }
 
+TTSInstance* TTSInstance::getInstance() {
+  if (hasInstance()) return VQSingleton<TTSInstance>::getInstance();
+  TTSInstance* made = VQSingleton<TTSInstance>::getInstance();
+  // The constructor's dictionary event, now that the instance exists.
+  environment().notifyEvent("TTSNOTIF_VOICE_SPEAKER");
+  return made;
+}
+
 TTSInstance::TTSInstance() : lastSpeechTime_(now()) {
-  initUserDico();
+  // initUserDico without its event: getInstance sends it.
+  initUserDicoForBundledVoices(true);
   initAbbreviations();
   initExceptions();
 }

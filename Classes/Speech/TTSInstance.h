@@ -41,6 +41,12 @@ class TTSInstance : public VQSingleton<TTSInstance> {
   static constexpr const char* kUserDicoName = "exceptions.userdico";
   static constexpr double kDropInterval = 0.2;
 
+  // The one pipeline, made at first use. Making it builds the user
+  // dictionary; the dictionary's "TTSNOTIF_VOICE_SPEAKER" goes out only once
+  // the instance is in place, so a listener that asks for it while answering
+  // gets this instance instead of making another.
+  static TTSInstance* getInstance();
+
   TTSInstance();
   ~TTSInstance();
   TTSInstance(const TTSInstance&) = delete;
@@ -92,6 +98,8 @@ class TTSInstance : public VQSingleton<TTSInstance> {
   WordParsing* buildParsingResult(const std::vector<VectorLetterSprite*>& words) const;
 
   // ---- User dictionary and abbreviations ----
+  // Rebuilds the dictionary (replaced whole, never deleted first) and sends
+  // "TTSNOTIF_VOICE_SPEAKER".
   void initUserDico();
   void userDicoUpdated();
   void initUserDicoForBundledVoices(bool rebuildWordList);

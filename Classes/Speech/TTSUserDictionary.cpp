@@ -50,9 +50,7 @@ std::string userDicoPath() {
 }  // namespace
 
 void TTSInstance::initUserDico() {
-  stage::FileUtils* files = stage::FileUtils::getInstance();
-  const std::string path = userDicoPath();
-  if (!path.empty() && files->isFileExist(path)) files->removeFile(path);
+  // The rebuild replaces the file whole; a failed write keeps the old one.
   initUserDicoForBundledVoices(true);
   environment().notifyEvent("TTSNOTIF_VOICE_SPEAKER");
 }

@@ -23,14 +23,36 @@ TEST_F(LocaleHelperTest, UnknownSpeakersLogTwiceAndGiveHeather) {
   EXPECT_EQ(LocaleHelper::getAcapelaVoiceName(22), "Louise");
 }
 
+// The edition's five voices, written out.
+struct VoiceSlot {
+  int slot;
+  int speaker;
+  const char* voice;
+  const char* spellLanguage;
+};
+const VoiceSlot kVoiceSlots[] = {
+    {1, 0, "Heather", "en_US"}, {2, 4, "Tracy", "en_US"}, {3, 16, "Will", "en_US"},
+    {4, 1, "Rachel", "en_GB"},  {5, 15, "Tyler", "en_AU"},
+};
+
 TEST_F(LocaleHelperTest, EverySlotsSpeakerMapsBackToItsSlot) {
   const int speakers[] = {LocaleHelper::getVoice1(), LocaleHelper::getVoice2(),
                           LocaleHelper::getVoice3(), LocaleHelper::getVoice4(),
                           LocaleHelper::getVoice5()};
-  for (int slot = 1; slot <= LocaleHelper::numberOfVoices(); ++slot) {
-    EXPECT_EQ(LocaleHelper::getVoiceIndex(speakers[slot - 1]), slot);
+  const std::string languages[] = {
+      LocaleHelper::getSpellLanguageForVoice1(), LocaleHelper::getSpellLanguageForVoice2(),
+      LocaleHelper::getSpellLanguageForVoice3(), LocaleHelper::getSpellLanguageForVoice4(),
+      LocaleHelper::getSpellLanguageForVoice5()};
+  EXPECT_EQ(LocaleHelper::numberOfVoices(), 5);
+  for (const VoiceSlot& v : kVoiceSlots) {
+    SCOPED_TRACE(v.slot);
+    EXPECT_EQ(speakers[v.slot - 1], v.speaker);
+    EXPECT_EQ(languages[v.slot - 1], v.spellLanguage);
+    EXPECT_EQ(LocaleHelper::getAcapelaVoiceName(v.speaker), v.voice);
+    EXPECT_EQ(LocaleHelper::getVoiceIndex(v.speaker), v.slot);
   }
   EXPECT_EQ(LocaleHelper::getVoiceIndex(99), 1);
+  EXPECT_EQ(LocaleHelper::getVoiceIndex(16), 3);
 }
 
 TEST_F(LocaleHelperTest, CharacterTestsIgnoreCase) {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "App/AppConstants.h"
+#include "Board/AlphabetView.h"
 #include "BridgeFixture.h"
 #include "Kestrova/Host/VQNatives.h"
 #include "Kestrova/Notification/VQNotification.h"
@@ -125,6 +126,27 @@ TEST_F(NativesTest, QuestionsTheHostAsks) {
             "VQSystemJNI: cpp communication seems fine");
   EXPECT_EQ(host_.deliver(&Natives::cppGetUserRoot), userRoot());
   EXPECT_EQ(host_.deliver(&Natives::cppAppIsoLanguageForSpellCheckin), "en");
+}
+
+// A board view whose spell-check answers the test can read.
+class AnswerBoard : public AlphabetView {
+ public:
+  static AnswerBoard* create() {
+    auto* board = new AnswerBoard();
+    board->autorelease();
+    return board;
+  }
+  std::vector<std::pair<std::string, bool>> answers() const { return spellCheckAnswers_; }
+};
+
+TEST_F(NativesTest, OnlyAnAnswerOfOneIsACorrectWord) {
+  AnswerBoard* board = AnswerBoard::create();
+  TTSModel::getInstance()->addModelListener(board);
+  const std::vector<std::pair<std::string, int>> delivered = {{"cat", 1}, {"kat", 0}, {"dgo", 2}, {"ogd", -1}};
+  for (const auto& [word, ok] : delivered) host_.deliver(&Natives::cppSpellCheckerResult, word, ok);
+  EXPECT_EQ(board->answers(), (std::vector<std::pair<std::string, bool>>{
+                                  {"cat", true}, {"kat", false}, {"dgo", false}, {"ogd", false}}));
+  TTSModel::getInstance()->addModelListener(nullptr);
 }
 
 TEST_F(NativesTest, LoadingTextIsStoredBeforeItIsPosted) {

@@ -87,6 +87,25 @@ TEST_F(VQDeviceTest, UnforcedCallWithTheSizeInForceDoesNothing) {
   EXPECT_EQ(device->getResolutionFolder(), "ipad");
 }
 
+TEST_F(VQDeviceTest, AFrameWithASideOfZeroIsIgnored) {
+  VQDevice* device = VQDevice::getInstance();
+  device->updateScreenView(stage::Size(1920, 1080), true);
+  const float scale = device->getContentScaleFactor();
+  const float diagonal = device->computeDiagonal();
+  for (const stage::Size& frame : {stage::Size(0, 0), stage::Size(0, 768), stage::Size(1024, 0),
+                                   stage::Size(-5, 768), stage::Size(NAN, 768)}) {
+    SCOPED_TRACE(std::to_string(frame.width) + "x" + std::to_string(frame.height));
+    for (bool force : {false, true}) {
+      device->updateScreenView(frame, force);
+      EXPECT_EQ(device->getFrameSize(), stage::Size(1920, 1080));
+      EXPECT_FLOAT_EQ(device->getContentScaleFactor(), scale);
+      EXPECT_FLOAT_EQ(device->computeDiagonal(), diagonal);
+      EXPECT_FALSE(std::isnan(device->basicScaledHeight()));
+      EXPECT_EQ(device->getResolutionFolder(), "ipadhd");
+    }
+  }
+}
+
 TEST_F(VQDeviceTest, ButtonScalesOfANarrowPhone) {
   stage::Director::getInstance()->getOpenGLView()->setDPI(480);
   VQDevice* device = VQDevice::getInstance();

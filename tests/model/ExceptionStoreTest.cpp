@@ -74,6 +74,38 @@ TEST_F(ExceptionStoreTest, WriteThenReadKeepsEveryException) {
   EXPECT_EQ(read, written);
 }
 
+TEST_F(ExceptionStoreTest, NoExceptionComesBackAsAnotherOne) {
+  struct Case {
+    std::string word, replaceBy;
+    bool kept;
+  };
+  const std::vector<Case> cases = {
+      {"ice cream", "nice dream", false}, {"tab\tbed", "tabbed", false}, {"two\nlines", "x", false},
+      {" cat", "kat", false},             {"dog", "dawg\nfox #fawks", false},
+      {"cow", "k ow", true},              {"eel", "phonetic-i: l", true},
+  };
+  for (const Case& c : cases) model.addUserException(UserException::create(c.word, c.replaceBy, false));
+  std::vector<Row> expected;
+  for (const Case& c : cases) {
+    if (c.kept) expected.push_back({c.word, c.replaceBy, c.replaceBy.find("phonetic-") == 0});
+  }
+  EXPECT_EQ(rows(), expected);
+
+  // The editor changes a listed exception in place: a blank it gains keeps
+  // it out of the file, never written as a different exception.
+  auto held = model.getUserExceptions();
+  held[0]->setWord("brown cow");
+  for (UserException* e : held) e->release();
+  model.userExceptionsUpdated();
+  EXPECT_EQ(readUserFile("userExceptions.txt"), "eel i: l\n");
+  TTSModel reader;
+  reader.initUserExceptions();
+  auto read = reader.getUserExceptions();
+  ASSERT_EQ(read.size(), 1u);
+  EXPECT_EQ(read[0]->getWord(), "eel");
+  for (UserException* e : read) e->release();
+}
+
 TEST_F(ExceptionStoreTest, EmptyListWritesOneLineFeed) {
   model.userExceptionsUpdated();
   EXPECT_EQ(readUserFile("userExceptions.txt"), "\n");

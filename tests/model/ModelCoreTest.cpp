@@ -62,12 +62,65 @@ TEST_F(ModelCoreTest, NewListenerReplacesTheOld) {
 TEST_F(ModelCoreTest, EventsNeedAModelListener) {
   model.notifyEvent(AppConstants::TTSNOTIF_VOICE);  // nobody: dropped
   EXPECT_EQ(model.getFirstListener(), nullptr);
+
+  // An event reaches only the listener in force, and only a ModelListener:
+  // neither a screen registered before nor a plain node hears it.
+  EventRecorder* earlier = EventRecorder::create();
+  earlier->retain();
+  model.addModelListener(earlier);
   PlainNode* loading = PlainNode::create();
   model.addModelListener(loading);
   model.notifyEvent(AppConstants::TTSNOTIF_VOICE);  // not a ModelListener: skipped
   model.setBackground(2);                           // a setter's event as well
   EXPECT_EQ(model.getFirstListener(), loading);
-  model.spellCheckerDid("welcome", true);  // neither board nor loading screen: dropped
+  EXPECT_TRUE(earlier->events.empty());
+
+  // Spell-check answers likewise: neither board nor loading screen.
+  ProbeBoard* board = ProbeBoard::create();
+  board->retain();
+  model.addModelListener(board);
+  model.addModelListener(loading);
+  model.spellCheckerDid("welcome", true);
+  EXPECT_TRUE(board->answers().empty());
+
+  model.addModelListener(nullptr);
+  model.notifyEvent(AppConstants::TTSNOTIF_VOICE);
+  EXPECT_TRUE(earlier->events.empty());
+  EXPECT_EQ(model.getFirstListener(), nullptr);
+  earlier->release();
+  board->release();
+}
+
+// A screen that, while it answers an event, opens the next screen and makes
+// it the listener, so the model lets go of it mid-call.
+struct HandOverProbe {
+  bool freed = false;
+  bool aliveAfterHandOver = false;
+};
+class HandOverScreen : public stage::Node, public ModelListener {
+ public:
+  HandOverScreen(TTSModel& model, HandOverProbe& probe) : model_(model), probe_(probe) {}
+  ~HandOverScreen() override { probe_.freed = true; }
+  void modelChanged(const std::string& name) override {
+    model_.addModelListener(EventRecorder::create());
+    heard_.push_back(name);  // this screen is used after the hand-over
+    probe_.aliveAfterHandOver = !probe_.freed;
+  }
+
+ private:
+  TTSModel& model_;
+  HandOverProbe& probe_;
+  std::vector<std::string> heard_;
+};
+
+TEST_F(ModelCoreTest, AListenerThatReplacesItselfLivesToTheEndOfItsCall) {
+  HandOverProbe probe;
+  auto* screen = new HandOverScreen(model, probe);
+  model.addModelListener(screen);
+  screen->release();  // the model holds the only reference
+  model.notifyEvent(AppConstants::TTSNOTIF_RESET_GAME);
+  EXPECT_TRUE(probe.aliveAfterHandOver);
+  EXPECT_TRUE(probe.freed);  // released once its call ended
 }
 
 TEST_F(ModelCoreTest, SpellCheckAnswersReachOnlyABoard) {
@@ -96,9 +149,19 @@ TEST_F(ModelCoreTest, AlertsNeedAListenerAndComeBackAfterAResume) {
   model.showAlertDialogInModel("Import", "Word List Animals was imported successfully !");
   ASSERT_EQ(model.getShownAlerts().size(), 1u);
   EXPECT_EQ(model.getShownAlerts()[0].title, "Import");
+
+  // The alert node the screen shows it with (tag 636016); it is drawn again
+  // after a resume while the screen still has it.
+  stage::Node* alert = stage::Node::create();
+  screen->addChild(alert, TTSModel::kAlertZOrder, TTSModel::kAlertTag);
   const int drawn = logsContaining("Word List Animals");
   model.resumeListener();
-  EXPECT_EQ(logsContaining("Word List Animals"), drawn + 1);  // drawn again
+  EXPECT_EQ(logsContaining("Word List Animals"), drawn + 1);
+
+  // Closed by the user before the app went away: it never comes back.
+  alert->removeFromParent();
+  model.resumeListener();
+  EXPECT_EQ(logsContaining("Word List Animals"), drawn + 1);
 
   // The next screen does not inherit the alert of the last one.
   model.addModelListener(EventRecorder::create());

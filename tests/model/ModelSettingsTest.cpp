@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "App/AppConstants.h"
 #include "App/FirstUseTime.h"
+#include "Kestrova/Settings/VQSettingsStore.h"
 #include "Model/TTSModel.h"
 #include "ModelTestSupport.h"
 
@@ -56,6 +59,34 @@ TEST_F(ModelSettingsTest, RefreshReadsTheSettingsInForceWithDefaults) {
   EXPECT_FALSE(model.getAbbreviations());
 }
 
+// The model's cache reads a stored value exactly as the settings screen's
+// store reads the same file.
+TEST_F(ModelSettingsTest, TheCacheReadsStoredTextsAsTheSettingsStoreDoes) {
+  struct Case {
+    Value stored;
+    bool asSwitch;
+    int asNumber;
+  };
+  const Case cases[] = {
+      {Value(""), true, 0},      {Value("0"), false, 0},    {Value("false"), false, 0},
+      {Value("False"), true, 0}, {Value("00"), true, 0},    {Value("1"), true, 1},
+      {Value("4abc"), true, 4},  {Value(" -2"), true, -2},  {Value(2), true, 2},
+      {Value(0), false, 0},      {Value(true), true, 1},    {Value(2.9), true, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.stored.getDescription());
+    ASSERT_TRUE(writePlist("VQSettingsCurrent.plist",
+                           {{"speakOnMoving", c.stored}, {"letterSize", c.stored}}));
+    model.updateModelWithVQSetting();
+    EXPECT_EQ(model.getSpeakOnMoving(), c.asSwitch);
+    EXPECT_EQ(model.getLetterSize(), c.asNumber);
+    EXPECT_EQ(model.getHeavyProcessBoolVQSetting("speakOnMoving"), c.asSwitch);
+    VQSettingsStore* store = VQSettingsStore::create(userPath("VQSettingsCurrent.plist"));
+    EXPECT_EQ(store->boolForKey("speakOnMoving"), model.getSpeakOnMoving());
+    EXPECT_EQ(store->integerForKey("letterSize"), model.getLetterSize());
+  }
+}
+
 TEST_F(ModelSettingsTest, HighContrastModeIsReadAtEachCall) {
   struct Case {
     const char* name;
@@ -89,6 +120,28 @@ TEST_F(ModelSettingsTest, UserDataIsSeededFromTheResources) {
   EXPECT_EQ(model.getLetterType(), kLetterLowerCase);
   EXPECT_FALSE(model.getQwertyLayout());
   EXPECT_TRUE(readPlist("userData-en-0.plist").count("sessionNumber"));
+}
+
+TEST_F(ModelSettingsTest, UnreadableUserDataIsBackedUpBeforeTheDefaultsReplaceIt) {
+  const std::string damaged = "<plist><dict><key>speaker</key><integer>16";
+  const std::string backup = userPath("userData-en-0.plist." + std::to_string(engine.clock().secondsSince1970()));
+  auto* files = stage::FileUtils::getInstance();
+  for (bool blocked : {false, true}) {
+    SCOPED_TRACE(blocked ? "no backup possible" : "backed up");
+    std::filesystem::remove_all(backup);
+    ASSERT_TRUE(files->writeStringToFile(damaged, userPath("userData-en-0.plist")));
+    if (blocked) std::filesystem::create_directories(backup);
+    model.initUserData();
+    EXPECT_EQ(model.getSpeaker(), 0);  // the edition's seed either way
+    model.setInnerSettingInt("shouldHaveRateAlert", 0);
+    if (blocked) {
+      EXPECT_EQ(files->getStringFromFile(userPath("userData-en-0.plist")), damaged);
+    } else {
+      EXPECT_EQ(files->getStringFromFile(backup), damaged);
+      EXPECT_TRUE(readPlist("userData-en-0.plist").count("sessionNumber"));
+      EXPECT_EQ(readPlist("userData-en-0.plist").at("shouldHaveRateAlert"), Value(0));
+    }
+  }
 }
 
 TEST_F(ModelSettingsTest, RateAndShapingNeverStoredReadTheEditionDefault) {
@@ -213,6 +266,17 @@ TEST_F(ModelSettingsTest, VoiceSlots) {
   EXPECT_EQ(model.getOneLetterSpellingOK().size(), 16u);
   EXPECT_EQ(screen->events, std::vector<std::string>{"TTSNOTIF_VOICE_SPEAKER"});
   EXPECT_EQ(readPlist("userData-en-0.plist").at("speaker"), Value(16));
+
+  // Each slot's voice, written out: slot, speaker stored.
+  const std::pair<void (TTSModel::*)(), int> slots[] = {
+      {&TTSModel::updateVoiceAndLanguageForVoice1, 0}, {&TTSModel::updateVoiceAndLanguageForVoice2, 4},
+      {&TTSModel::updateVoiceAndLanguageForVoice3, 16}, {&TTSModel::updateVoiceAndLanguageForVoice4, 1},
+      {&TTSModel::updateVoiceAndLanguageForVoice5, 15}};
+  for (const auto& [select, speaker] : slots) {
+    (model.*select)();
+    EXPECT_EQ(model.getSpeaker(), speaker);
+    EXPECT_EQ(readPlist("userData-en-0.plist").at("speaker"), Value(speaker));
+  }
 
   // The stored speaker selects its slot again (an unknown one gives slot 1).
   loadUserData({{"speaker", Value(4)}});

@@ -57,6 +57,20 @@ TEST_F(ModelUsersTest, NewCurrentUserCopiesSettingsAndSwitches) {
   EXPECT_NE(std::count(screen->events.begin(), screen->events.end(), "TTSNOTIF_VOICE_SPEAKER"), 0);
 }
 
+TEST_F(ModelUsersTest, AnUnreadableCurrentFileNeverReplacesTheUsersSettings) {
+  // The settings screen wrote the current file and it broke off; its backup
+  // can not be made (a folder stands at its name).
+  const std::string damaged = "<plist><dict><key>abbreviations</key>";
+  auto* files = stage::FileUtils::getInstance();
+  ASSERT_TRUE(files->writeStringToFile(damaged, userPath("VQSettingsCurrent.plist")));
+  std::filesystem::create_directories(
+      userPath("VQSettingsCurrent.plist." + std::to_string(engine.clock().secondsSince1970())));
+  const std::string usersFile = files->getStringFromFile(userPath(settingsFile(0)));
+  model.vqSettingsHasBeenUpdated();
+  EXPECT_EQ(files->getStringFromFile(userPath("VQSettingsCurrent.plist")), damaged);
+  EXPECT_EQ(files->getStringFromFile(userPath(settingsFile(0))), usersFile);
+}
+
 TEST_F(ModelUsersTest, SwitchingUserTellsTheHostTheVoice) {
   host.startActivity();
   VQSystemContext::getInstance()->setActivity(host::Activity{1});

@@ -187,6 +187,23 @@ TEST_F(QuizPlayDataTest, AsksEveryWordOnceInTheChosenOrder) {
   EXPECT_TRUE(someOrderDiffers);
 }
 
+TEST_F(QuizPlayDataTest, ASeededShuffleAsksInAFixedOrder) {
+  // The orders a seeded source gives, written out: a scripted run with
+  // --seed N asks its words in this order every time.
+  const std::vector<std::string> words = {"a", "b", "c", "d", "e", "f", "g", "h"};
+  const std::vector<std::pair<uint64_t, std::string>> orders = {{1, "baedfhgc"}, {2, "hgbafecd"}, {1234, "hbacedfg"}};
+  for (const auto& [seed, order] : orders) {
+    stage::Random::get().seed(seed);
+    QuizPlayData* shuffled = startRun(words, true);
+    std::string asked;
+    while (!shuffled->getIsFinished()) {
+      asked += shuffled->getCurrentWord();
+      complete(shuffled);
+    }
+    EXPECT_EQ(asked, order) << "seed " << seed;
+  }
+}
+
 TEST_F(QuizPlayDataTest, RebindingTheSameListKeepsItsHints) {
   QuizPlayData* run = startRun({"cat", "dog"});
   run->addHintForCurrentWord();

@@ -61,6 +61,18 @@ TEST_F(ReportBuildersTest, CSVHistoryHoldsTheWordsLaterResults) {
   EXPECT_NE(csv.find("\"Animals\",\"cat\",\"Skipped\",\"Done;Done\"\n"), std::string::npos);  // oldest
 }
 
+TEST_F(ReportBuildersTest, CSVLeavesOutTheRunsBeforeItsPeriod) {
+  recordFor("Anna", {makeRun("Before", kJan1 + kDay - 1, {done("old")}),
+                     makeRun("AtStart", kJan1 + kDay, {done("first")}),
+                     makeRun("After", kJan1 + 2 * kDay, {skipped("last")})});
+  EXPECT_EQ(store_->toCSV("0", kJan1 + kDay),
+            std::string(kCSVHeader) +
+                "\"Anna\",\"01/03/2026\",\"After\",\"last\",\"Skipped\",\"\"\n"
+                "\"Anna\",\"01/02/2026\",\"AtStart\",\"first\",\"Done\",\"\"\n");
+  EXPECT_NE(store_->toCSV("0", 0).find("\"Before\""), std::string::npos);
+  EXPECT_EQ(store_->toCSV("", kJan1 + kDay).find("\"Before\""), std::string::npos);
+}
+
 TEST_F(ReportBuildersTest, CSVKeepsQuotesAndFormulasAsText) {
   store_->getActivities("Spelling Quiz")
       ->addActivityResult(makeRun("=SUM(A1)", kJan1, {done("say \"hi\""), done("+1"), done("@me"), done("-x")}));

@@ -2,7 +2,11 @@
 // against the flat defaults, and the user files kept in step with them.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <functional>
+
 #include "Kestrova/Settings/VQSettingsHelper.h"
+#include "Kestrova/Settings/VQSettingsStore.h"
 #include "SettingsTestSupport.h"
 
 namespace {
@@ -178,6 +182,59 @@ TEST_F(UserFileTest, StepByStepGivesThePanesKeysTheirFlatDefaults) {
   putResource("Pane", specifierList({toggle("letterSize", Value(9)), toggle("unknown", Value(1))}));
   EXPECT_EQ(VQSettingsHelper::stepByStepDefaultValues(),
             (ValueMap{{"letterSize", Value(3)}, {"unknown", Value()}}));
+}
+
+// A settings file that does not read as a dictionary is kept as
+// "<file>.<seconds>" before anything takes its place; when that copy can not
+// be made (a folder stands at the backup's name) the file stays as it was.
+TEST_F(UserFileTest, AnUnreadableSettingsFileIsBackedUpBeforeItIsReplaced) {
+  const std::string damaged = "<plist><dict><key>hintButton</key>";
+  const ValueMap defaults{{"hintButton", Value(true)}, {"letterSize", Value(3)}, {"nextWord", Value(false)}};
+  VQSettingsStore::setChangeHandler([] {});
+  struct Writer {
+    const char* label;
+    const char* file;
+    std::function<void()> write;
+    ValueMap written;
+  };
+  const std::vector<Writer> writers = {
+      {"a user's file brought in line with the defaults", "VQSettings3.plist",
+       [] { VQSettingsHelper::initSystem(3); }, defaults},
+      {"the current file brought in line with the defaults", "VQSettingsCurrent.plist",
+       [] { VQSettingsHelper::checkAndCorrectExistingUserValues(VQSettingsHelper::currentUserVQSettingsFilePath(), false); },
+       defaults},
+      {"the current file replaced by a user's", "VQSettingsCurrent.plist",
+       [this] {
+         ASSERT_TRUE(files_->writeValueMapToFile({{"letterSize", Value(4)}}, userFile("VQSettings5.plist")));
+         VQSettingsHelper::doUpdateSettingFileWithUser(5);
+       },
+       {{"letterSize", Value(4)}}},
+      {"the settings screen's store", "VQSettingsCurrent.plist",
+       [this] {
+         VQSettingsStore* store = VQSettingsStore::create(userFile("VQSettingsCurrent.plist"));
+         store->setStringAndForKey("1", "nextWord");
+         store->synchronize();
+       },
+       {{"nextWord", Value("1")}}},
+  };
+  const std::string stamp = "." + std::to_string(engine_.clock().secondsSince1970());
+  for (const Writer& writer : writers) {
+    for (bool blocked : {false, true}) {
+      SCOPED_TRACE(std::string(writer.label) + (blocked ? ", no backup possible" : ", backed up"));
+      const std::string path = userFile(writer.file);
+      std::filesystem::remove_all(path + stamp);
+      ASSERT_TRUE(files_->writeStringToFile(damaged, path));
+      if (blocked) std::filesystem::create_directories(path + stamp);
+      writer.write();
+      if (blocked) {
+        EXPECT_EQ(files_->getStringFromFile(path), damaged);
+      } else {
+        EXPECT_EQ(files_->getStringFromFile(path + stamp), damaged);
+        EXPECT_EQ(files_->getValueMapFromFile(path), writer.written);
+      }
+    }
+  }
+  VQSettingsStore::setChangeHandler({});
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/engine/base/Log.h"
+#include "platform/testing/FailingWrites.h"
 
 namespace speechtest {
 namespace {
@@ -52,6 +53,21 @@ TEST_F(SpeechTest, AStaleDictionaryIsReplacedAtStart) {
   speech();
   EXPECT_EQ(readFile("exceptions.userdico"), "exceptions.\n");
   EXPECT_EQ(env_->events, (std::vector<std::string>{"TTSNOTIF_VOICE_SPEAKER"}));
+}
+
+TEST_F(SpeechTest, AFailedRebuildKeepsTheOldDictionary) {
+  const std::string old = "exceptions.\nold.\t13\t#x\nold\t13\t#x\n";
+  writeFile("exceptions.userdico", old);
+  writeFile("userExceptions.txt", "cat #kat\n");
+  {
+    stage::harness::FailingWrites full;
+    speech();  // the start's rebuild
+    EXPECT_EQ(readFile("exceptions.userdico"), old);
+    TTSInstance::getInstance()->userDicoUpdated();  // after an edit
+    EXPECT_EQ(readFile("exceptions.userdico"), old);
+  }
+  TTSInstance::getInstance()->userDicoUpdated();
+  EXPECT_EQ(readFile("exceptions.userdico"), "exceptions.\ncat.\t13\t#kat\ncat\t13\t#kat\n");
 }
 
 TEST_F(SpeechTest, AbbreviationLists) {
@@ -128,7 +144,8 @@ TEST_F(SpeechTest, NothingIsWrittenWhileTheUserRootIsUnknown) {
     EXPECT_TRUE(std::filesystem::is_empty(here));
     EXPECT_TRUE(pipeline->getUserDicoWords().empty());
     EXPECT_TRUE(hostStub_.callsTo(host::methods::kUpdateAndroidExceptionsFiles).empty());
-    EXPECT_EQ(std::count(lines.begin(), lines.end(), "\n## VQError no user root for the user dico/exceptions"), 3);
+    // Once for the start's rebuild, once for the update.
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "\n## VQError no user root for the user dico/exceptions"), 2);
   }
   std::filesystem::current_path(saved);
 }

@@ -50,6 +50,47 @@ TEST_F(SpeechTest, DropRuleAndQueue) {
   EXPECT_TRUE(pipeline->getWaitingText().empty());
 }
 
+TEST_F(SpeechTest, ResetAndNextTextLeaveTheStatesOfTheTable) {
+  TTSInstance* pipeline = speech(0.0);
+  // Speaking "cat" with "dog" waiting.
+  auto speakingWithAWaitingText = [&] {
+    pipeline->resetSpeakingControl();
+    engine_.clock().setMonotonic(engine_.clock().monotonicSeconds() + 1.0);
+    pipeline->speakAndAddEndPointAndUseRateFromModel("cat", false, true);
+    engine_.clock().setMonotonic(engine_.clock().monotonicSeconds() + 0.3);
+    pipeline->speakAndAddEndPointAndUseRateFromModel("dog", false, true);
+    ASSERT_TRUE(pipeline->getIsWaiting());
+    ASSERT_FALSE(pipeline->getIsSpeaking());  // stopping, text waiting
+  };
+
+  // A reset gives up the waiting text: idle, and the host told to stop.
+  speakingWithAWaitingText();
+  hostStub_.clearCalls();
+  pipeline->resetSpeakingControl();
+  EXPECT_FALSE(pipeline->getIsSpeaking());
+  EXPECT_FALSE(pipeline->getIsWaiting());
+  EXPECT_EQ(speechCalls(), std::vector<std::string>{"stopSpeaking"});
+  hostStub_.clearCalls();
+  pipeline->speakNextIfWaiting();  // the text kept is never spoken
+  EXPECT_TRUE(speechCalls().empty());
+  EXPECT_FALSE(pipeline->getIsSpeaking());
+
+  // The next text: speaking it, nothing waiting any more.
+  speakingWithAWaitingText();
+  hostStub_.clearCalls();
+  pipeline->speakNextIfWaiting();
+  EXPECT_TRUE(pipeline->getIsSpeaking());
+  EXPECT_FALSE(pipeline->getIsWaiting());
+  EXPECT_EQ(pipeline->getWaitingText(), "");
+  EXPECT_EQ(speechCalls(), std::vector<std::string>{"startSpeakingText " + kPrefix + "dog"});
+  // With nothing waiting it only ends the speaking state.
+  hostStub_.clearCalls();
+  pipeline->speakNextIfWaiting();
+  EXPECT_FALSE(pipeline->getIsSpeaking());
+  EXPECT_FALSE(pipeline->getIsWaiting());
+  EXPECT_TRUE(speechCalls().empty());
+}
+
 TEST_F(SpeechTest, PrefixCarriesShapingAndSpelling) {
   writeFile("res/abbrev/Abbrev-force-spell-en.txt", "TV\n");
   env_->abbreviations = false;

@@ -6,9 +6,11 @@
 
 #include "Kestrova/Device/VQDevice.h"
 #include "Kestrova/Host/VQSystemContext.h"
+#include "Model/ModelListener.h"
 #include "Model/TTSModel.h"
 #include "Model/UserException.h"
 #include "Speech/TTSInstance.h"
+#include "platform/engine/2d/Node.h"
 #include "platform/engine/platform/FileUtils.h"
 #include "platform/host/testing/RecordingHost.h"
 #include "platform/testing/EngineHarness.h"
@@ -56,6 +58,32 @@ class SpeechWithModelTest : public ::testing::Test {
   std::string savedRoot_;
   std::vector<std::string> savedPaths_;
 };
+
+// A screen that hands the speaker to the pipeline when the dictionary is
+// ready, as the board view does.
+class SpeakerListener : public stage::Node, public ModelListener {
+ public:
+  static SpeakerListener* create() {
+    auto* node = new SpeakerListener();
+    node->autorelease();
+    return node;
+  }
+  void modelChanged(const std::string& name) override {
+    if (name != "TTSNOTIF_VOICE_SPEAKER") return;
+    asked.push_back(TTSInstance::getInstance());
+  }
+  std::vector<TTSInstance*> asked;
+};
+
+TEST_F(SpeechWithModelTest, AListenerAskingForThePipelineWhileItIsMadeGetsTheOneInstance) {
+  SpeakerListener* screen = SpeakerListener::create();
+  TTSModel::getInstance()->addModelListener(screen);
+  TTSInstance* speech = TTSInstance::getInstance();
+  EXPECT_EQ(screen->asked, std::vector<TTSInstance*>{speech});
+  EXPECT_EQ(TTSInstance::getInstance(), speech);
+  EXPECT_EQ(screen->asked.size(), 1u);
+  TTSModel::getInstance()->addModelListener(nullptr);
+}
 
 TEST_F(SpeechWithModelTest, TheModelsSpeakerAndTheShippedListsShapeTheText) {
   TTSModel* model = TTSModel::getInstance();

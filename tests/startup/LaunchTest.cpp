@@ -8,6 +8,7 @@
 #include "Kestrova/Audio/VQSound.h"
 #include "Kestrova/Notification/VQNotification.h"
 #include "Model/TTSModel.h"
+#include "Screens/LoadingLayer.h"
 #include "Screens/SplashLayer.h"
 #include "StartupFixture.h"
 #include "platform/engine/2d/Scene.h"
@@ -104,7 +105,9 @@ TEST_F(LaunchTest, TheSplashWaitsTwoSecondsBeforeAskingForStorage) {
   const auto asked = hostStub.callsTo(m::kIsPermissionByInt);
   ASSERT_EQ(asked.size(), 1u);
   EXPECT_EQ(host::asInteger(asked[0].args.at(1)), 2);
-  EXPECT_EQ(hostStub.callsTo(m::kRequestPermission).size(), 1u);
+  // Refused: the permissions card explains first; the host is asked when
+  // the card closes.
+  EXPECT_TRUE(hostStub.callsTo(m::kRequestPermission).empty());
 }
 
 TEST_F(LaunchTest, WithStorageGrantedTheSplashAsksNothing) {
@@ -112,7 +115,11 @@ TEST_F(LaunchTest, WithStorageGrantedTheSplashAsksNothing) {
   start("com.kestrova.talkboard");
   engine.advance(2.1);
   EXPECT_TRUE(hostStub.callsTo(m::kRequestPermission).empty());
-  EXPECT_TRUE(splash()->isPermissionGranted());
+  engine.advance(0.1);
+  stage::Scene* running = stage::Director::getInstance()->getRunningScene();
+  ASSERT_NE(running, nullptr);
+  ASSERT_EQ(running->getChildren().size(), 1u);
+  EXPECT_NE(dynamic_cast<LoadingLayer*>(running->getChildren().at(0)), nullptr);
 }
 
 TEST_F(LaunchTest, ANewFrameSizeRedrawsTheSplashOnce) {

@@ -167,8 +167,10 @@ TEST_F(RecorderTest, NothingIsRecordedWithoutThePermission) {
     recorder()->forceToStop();
     hostStub.deliver(&host::Natives::cppDidStopRecord);
   }
-  EXPECT_EQ(hostCalls(m::kRecord) + hostCalls(m::kStopRecord) + hostCalls(m::kPauseMusic), 0u);
+  // Stopping needs no permission; recording does.
+  EXPECT_EQ(hostCalls(m::kRecord), 0u);
   EXPECT_TRUE(posted.empty());
+  EXPECT_FALSE(exists(userRoot() + "apple.3gp"));
 }
 
 // ---- Faults mended: a lost microphone, a lost recording, a stale flag ----
@@ -237,6 +239,61 @@ TEST_F(RecorderTest, AStaleTemporaryFileIsClearedWhenARecordingIsArmed) {
   recorder()->updateContext("apple");
   ASSERT_TRUE(recorder()->requestRecord(false));
   EXPECT_FALSE(exists(stale));
+}
+
+TEST_F(RecorderTest, LeavingTheScreenMidTakeDiscardsTheTake) {
+  addUserFile("apple.3gp", "my voice");
+  recorder()->updateContext("apple");
+  ASSERT_TRUE(recorder()->requestRecord(false));
+  recorder()->startRecord();
+  recorder()->forceToStop();
+  EXPECT_EQ(hostCalls(m::kStopRecord), 1u);
+  hostStub.deliver(&host::Natives::cppDidStopRecord);  // the host's late report
+  EXPECT_EQ(readFile(userRoot() + "apple.3gp"), "my voice");
+  EXPECT_TRUE(posted.empty());
+  EXPECT_FALSE(exists(hostTmpFolder + "/tmpSound.3gp"));
+
+  // The next screen's take is saved as usual.
+  recorder()->updateContext("apple");
+  recordOnce(false);
+  EXPECT_EQ(readFile(userRoot() + "apple.3gp"), recording);
+  EXPECT_EQ(posted, std::vector<std::string>{kStop});
+}
+
+TEST_F(RecorderTest, ATakeStopsEvenWhenThePermissionWasTakenBack) {
+  struct Case {
+    const char* how;
+    void (VQAudioRecordHelper::*stop)();
+  };
+  for (const Case& c : {Case{"stop button", &VQAudioRecordHelper::stopRecord},
+                        Case{"screen left", &VQAudioRecordHelper::forceToStop}}) {
+    SCOPED_TRACE(c.how);
+    AppMapper::setOkToRecord(1);
+    hostStub.clearCalls();
+    recorder()->updateContext("pear");
+    ASSERT_TRUE(recorder()->requestRecord(false));
+    recorder()->startRecord();
+    AppMapper::setOkToRecord(0);  // refused in the system settings meanwhile
+    (recorder()->*c.stop)();
+    EXPECT_EQ(hostCalls(m::kStopRecord), 1u);
+    EXPECT_FALSE(recorder()->isRecording());
+    hostStub.deliver(&host::Natives::cppDidStopRecord);
+    EXPECT_TRUE(recorder()->isIdle());
+    EXPECT_TRUE(recorder()->isContextReady());
+    EXPECT_FALSE(exists(userRoot() + "pear.3gp"));  // saving still needs it
+  }
+}
+
+TEST_F(RecorderTest, WithoutAHostTemporaryFolderNothingIsRecorded) {
+  hostStub.answer(m::kTmpSoundPath, host::HostValue(std::string()));
+  recorder()->updateContext("apple");
+  EXPECT_EQ(recorder()->getTemporaryPath(), "");
+  EXPECT_FALSE(recorder()->requestRecord(false));
+  recorder()->startRecord();  // a fresh context would start the host
+  recorder()->startRecordingNow();
+  EXPECT_EQ(hostCalls(m::kRecord), 0u);
+  EXPECT_FALSE(recorder()->isRecording());
+  EXPECT_EQ(posted, (std::vector<std::string>{kHardStop, kHardStop, kHardStop}));
 }
 
 }  // namespace

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "platform/engine/base/Log.h"
 #include "tests/users/StoreFixture.h"
 
 namespace {
@@ -69,8 +71,8 @@ TEST_F(UsersFileTest, LoadsWhatTheFileHolds) {
       {"ids 0, 3 and 12 give 13",
        R"(<P><User name="A" id="0"/><User name="B" id="12"/><User name="C" id="3"/></P>)",
        {{"A", "0"}, {"B", "12"}, {"C", "3"}}, "A", 13, false},
-      {"the highest id there is does not wrap round", R"(<P><User name="A" id="0"/><User name="B" id="2147483647"/></P>)",
-       {{"A", "0"}, {"B", "2147483647"}}, "A", 2147483647, false},
+      {"after the highest id there is no user is added", R"(<P><User name="A" id="0"/><User name="B" id="2147483647"/></P>)",
+       {{"A", "0"}, {"B", "2147483647"}}, "A", -1, false},
       {"entities are decoded", R"(<P><User name="Tom &amp; &quot;Jo&quot;" id="0" currentUser="true"/></P>)",
        {{"Tom & \"Jo\"", "0"}}, "Tom & \"Jo\"", 1, false},
       {"garbage is replaced by the template", "\x01\x02<ProfilesAndReports><User name=",
@@ -89,7 +91,14 @@ TEST_F(UsersFileTest, LoadsWhatTheFileHolds) {
     for (const auto& name : store->getUsers()) users[name] = store->getUserId(name);
     EXPECT_EQ(users, c.users);
     EXPECT_EQ(store->getCurrentUser(), c.current);
+    const std::string before = readUserFile("users.xml");
+    const size_t told = delegate_.created.size();
     EXPECT_EQ(store->addUserAndIsCurrentUser("New", false), c.nextId);
+    if (c.nextId < 0) {
+      EXPECT_EQ(store->getUserId("New"), "");
+      EXPECT_EQ(readUserFile("users.xml"), before);
+      EXPECT_EQ(delegate_.created.size(), told);
+    }
   }
 }
 
@@ -237,8 +246,18 @@ TEST_F(UserChangesTest, LooksUpUnknownUsersWithTheirDefaults) {
 TEST_F(UserChangesTest, SelectionWithoutADelegateOnlyLogs) {
   auto* bare = VQProfilesReports::create(nullptr);
   bare->loadUsers();
+  const std::string usersFile = readUserFile("users.xml");
+  std::vector<std::string> lines;
+  stage::setLogSink([&lines](const std::string& line) { lines.push_back(line); });
   bare->userSelectionUpdated();
-  EXPECT_EQ(bare->getCurrentUser(), "Ben");
+  bare->deleteUser("Ben");  // the current user: its selection is told to nobody
+  stage::setLogSink({});
+  EXPECT_EQ(std::count(lines.begin(), lines.end(),
+                       "\n## VQERROR::VQProfilesReports::userSelectionUpdated delegate is nullptr"),
+            2);
+  EXPECT_EQ(bare->getCurrentUser(), "Anna");
+  EXPECT_TRUE(delegate_.selected.empty());  // the fixture's store was not told either
+  EXPECT_NE(readUserFile("users.xml"), usersFile);
 }
 
 }  // namespace

@@ -30,7 +30,22 @@ void VQAudioRecordHelper::post(const char* event) {
 
 std::string VQAudioRecordHelper::getTemporaryPath() const {
   // Asked at each use: the host's folder may not be known at construction.
-  return context()->tmpSoundPath() + VQSystem::folderSeparator() + temporaryName_ + ".3gp";
+  const std::string folder = context()->tmpSoundPath();
+  // Without it the path would sit at the file-system root.
+  if (folder.empty()) return "";
+  return folder + VQSystem::folderSeparator() + temporaryName_ + ".3gp";
+}
+
+bool VQAudioRecordHelper::startHostTake() {
+  if (getTemporaryPath().empty()) {
+    stage::log("\n## VQERROR::VQAudioRecordHelper no temporary folder from the host, no recording");
+    post(kRecordHardStopEvent);
+    return false;
+  }
+  takeRunning_ = true;
+  discardTake_ = false;
+  context()->record();
+  return true;
 }
 
 void VQAudioRecordHelper::updateContext(const std::string& word) {
@@ -53,9 +68,14 @@ void VQAudioRecordHelper::updateContext(const std::string& word) {
 bool VQAudioRecordHelper::requestRecord(bool forDescription) {
   if (!allowed()) return false;
   if (contextReady_ && idle_) {
+    const std::string temporary = getTemporaryPath();
+    if (temporary.empty()) {
+      stage::log("\n## VQERROR::VQAudioRecordHelper no temporary folder from the host, no recording");
+      post(kRecordHardStopEvent);
+      return false;
+    }
     idle_ = false;
     forDescription_ = forDescription;
-    const std::string temporary = getTemporaryPath();
     if (fileExists(temporary) && !stage::FileUtils::getInstance()->removeFile(temporary)) {
       stage::log("\n## VQERROR::VQAudioRecordHelper::requestRecord > !!!!! error when removing cache file");
     }
@@ -77,25 +97,38 @@ void VQAudioRecordHelper::startRecord() {
     return;
   }
   sound()->stopAllSounds();
+  if (!contextReady_) {
+    recording_ = true;
+    return;
+  }
+  if (!startHostTake()) return;
   recording_ = true;
-  if (!contextReady_) return;
   stopped_ = false;
   contextReady_ = false;
-  context()->record();
 }
 
+// Stopping never asks for the permission: it may have been taken back while
+// the microphone was on.
 void VQAudioRecordHelper::stopRecord() {
-  if (!allowed()) return;
   context()->stopRecord();
   recording_ = false;
 }
 
 void VQAudioRecordHelper::didStopRecord() {
-  if (!allowed()) return;
   contextReady_ = true;
   idle_ = true;
-  stopped_ = true;
   recording_ = false;
+  takeRunning_ = false;
+  if (discardTake_) {
+    // The take of a screen that was left: the user's recording stays as it
+    // was and nobody is told.
+    discardTake_ = false;
+    stopped_ = false;
+    const std::string temporary = getTemporaryPath();
+    if (fileExists(temporary)) stage::FileUtils::getInstance()->removeFile(temporary);
+    return;
+  }
+  stopped_ = true;
   saveRecord();
 }
 
@@ -120,11 +153,12 @@ void VQAudioRecordHelper::saveRecord() {
 }
 
 void VQAudioRecordHelper::forceToStop() {
-  if (!allowed()) return;
   context()->pauseMusic();
-  // Leaving the screen while recording must not leave the microphone on.
-  if (recording_) context()->stopRecord();
-  stopped_ = true;
+  // Leaving the screen while recording must not leave the microphone on, and
+  // the take it was making is thrown away when the host reports its end.
+  if (recording_ || takeRunning_) context()->stopRecord();
+  discardTake_ = takeRunning_;
+  stopped_ = false;
   idle_ = true;
   recording_ = false;
 }
@@ -181,7 +215,7 @@ float VQAudioRecordHelper::durationForFileInContext() {
 bool VQAudioRecordHelper::hasMicrophone() { return context()->hasMicrophone(); }
 
 void VQAudioRecordHelper::startRecordingNow() {
-  if (allowed()) context()->record();
+  if (allowed()) startHostTake();
 }
 
 void VQAudioRecordHelper::stopAllPlay() { sound()->stopAllSounds(); }

@@ -15,7 +15,9 @@
 //   recorder->stopRecord();   // the host then calls cppDidStopRecord
 //
 // Every recording operation first asks AppMapper::isOkToRecord and does
-// nothing without the permission.
+// nothing without the permission; stopping (stopRecord, didStopRecord,
+// forceToStop) never needs it. Without a temporary folder from the host
+// nothing is recorded.
 #pragma once
 
 #include <string>
@@ -40,7 +42,8 @@ class VQAudioRecordHelper : public VQSingleton<VQAudioRecordHelper> {
   void didStopRecord();
   void saveRecord();
   // Leaving the recording screen: stops the music, and the host recorder
-  // when it runs.
+  // when it runs; that take is discarded (the user's recording stays as it
+  // was, no event is posted when the host reports its end).
   void forceToStop();
 
   void playContextBundleFile();
@@ -57,7 +60,8 @@ class VQAudioRecordHelper : public VQSingleton<VQAudioRecordHelper> {
   void startRecordingNow();
   void stopAllPlay();
 
-  // The host's temporary recording file, asked of the host now.
+  // The host's temporary recording file, asked of the host now; "" when
+  // the host names no folder.
   std::string getTemporaryPath() const;
 
   bool hasUserFile = false;
@@ -78,6 +82,9 @@ class VQAudioRecordHelper : public VQSingleton<VQAudioRecordHelper> {
   static bool allowed();
   static void post(const char* event);
   void removeContextFile(const std::string& path);
+  // Starts the host recorder; false (logged, hard stop posted) without a
+  // temporary folder.
+  bool startHostTake();
 
   std::string temporaryName_ = "tmpSound";
   bool idle_ = true;
@@ -85,6 +92,8 @@ class VQAudioRecordHelper : public VQSingleton<VQAudioRecordHelper> {
   bool stopped_ = false;
   bool contextReady_ = true;
   bool forDescription_ = false;
+  bool takeRunning_ = false;   // the host recorder was started, its end not yet reported
+  bool discardTake_ = false;   // that take belongs to a screen that was left
   std::string word_;
   std::string bundleSound_;
   std::string userFile_;

@@ -18,6 +18,9 @@ class VQSingleton {
     return _singleton;
   }
 
+  // Whether the instance was made already.
+  static bool hasInstance() { return _singleton != nullptr; }
+
   // Deletes the instance so the next getInstance() builds a new one.
   static void resetForTesting() {
     delete _singleton;

@@ -8,6 +8,7 @@
 #include "Kestrova/Text/VQHelp.h"
 #include "platform/engine/base/Director.h"
 #include "platform/engine/base/GLView.h"
+#include "platform/engine/base/Log.h"
 
 namespace {
 
@@ -41,6 +42,12 @@ stage::Size VQDevice::landscapeSize(const stage::Size& size) {
 }
 
 void VQDevice::updateScreenView(const stage::Size& frameSize, bool force) {
+  // A minimised window can report a side of 0: every metric would divide by it.
+  if (!(frameSize.width > 0.f) || !(frameSize.height > 0.f)) {
+    stage::log("\n## VQERROR::VQDevice::updateScreenView frame %gx%g ignored",
+               static_cast<double>(frameSize.width), static_cast<double>(frameSize.height));
+    return;
+  }
   // A portrait frame is the same screen as its landscape form.
   const stage::Size ordered = landscapeSize(frameSize);
   if (!force && ordered == frameSize_) return;

@@ -1,5 +1,7 @@
 #include "Kestrova/Files/VQFileHelper.h"
 
+#include <cinttypes>
+#include <cstdio>
 #include <cstring>
 #include <string_view>
 #include <unordered_map>
@@ -8,6 +10,7 @@
 #include "Kestrova/Text/VQHelp.h"
 #include "platform/engine/base/Log.h"
 #include "platform/engine/platform/AtomicFile.h"
+#include "platform/engine/platform/Plist.h"
 
 namespace {
 
@@ -145,6 +148,20 @@ bool VQFileHelper::createDirectory(const std::string& path) {
   return files()->createDirectory(path);
 }
 
+// ---- Damaged files ----
+
+bool VQFileHelper::createBackup(const std::string& path) {
+  if (!fileExistAtPath(path)) return false;
+  char suffix[32];
+  std::snprintf(suffix, sizeof suffix, ".%" PRId64, static_cast<int64_t>(VQHelp::timeSinceZero()));
+  return copyFileAsDataFromFullPath(path, path + suffix);
+}
+
+bool VQFileHelper::backUpBeforeReplacing(const std::string& path) {
+  if (!fileExistAtPath(path) || readFile(path).empty()) return true;
+  return createBackup(path);
+}
+
 // ---- Plists and lines ----
 
 stage::ValueMap VQFileHelper::defaultFromFlatFilePath(const std::string& path) {
@@ -153,6 +170,30 @@ stage::ValueMap VQFileHelper::defaultFromFlatFilePath(const std::string& path) {
     return stage::ValueMap();
   }
   return files()->getValueMapFromFile(path);
+}
+
+stage::ValueMap VQFileHelper::valueMapFromFile(const std::string& path, bool* damaged) {
+  *damaged = false;
+  if (path.empty() || !files()->isFileExist(path)) return stage::ValueMap();
+  bool ok = false;
+  stage::ValueMap map = stage::plist::parseDictionary(readStringFile(path), &ok);
+  *damaged = !ok;
+  return map;
+}
+
+bool VQFileHelper::isDamagedValueMapFile(const std::string& path) {
+  bool damaged = false;
+  valueMapFromFile(path, &damaged);
+  return damaged;
+}
+
+bool VQFileHelper::saveValueMapFile(const stage::ValueMap& map, const std::string& path) {
+  if (isDamagedValueMapFile(path) && !backUpBeforeReplacing(path)) {
+    stage::log("\n## VQERROR::VQFileHelper::saveValueMapFile: unreadable file kept, no backup: %s",
+               path.c_str());
+    return false;
+  }
+  return files()->writeValueMapToFile(map, path);
 }
 
 void VQFileHelper::valueMapSynchronize(const std::string& defaultsPath,
@@ -181,7 +222,9 @@ void VQFileHelper::valueMapSynchronize(const std::string& defaultsPath,
       ++it;
     }
   }
-  if (changed) files()->writeValueMapToFile(target, targetPath);
+  // A target that does not read as a dictionary is kept aside before the
+  // defaults take its place.
+  if (changed) saveValueMapFile(target, targetPath);
 }
 
 std::vector<std::string> VQFileHelper::getFileLinesAsArray(const std::string& path) {

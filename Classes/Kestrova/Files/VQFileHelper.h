@@ -47,9 +47,26 @@ class VQFileHelper {
   static bool moveFile(const std::string& from, const std::string& to);
   static bool createDirectory(const std::string& path);
 
+  // ---- Damaged files ----
+  // Copies an existing file to "<path>.<seconds since 1970>" beside it; the
+  // file itself stays. False when there is nothing to copy or the copy fails.
+  static bool createBackup(const std::string& path);
+  // Whether a damaged file may now be replaced without losing anything: true
+  // when there is no file or an empty one, or once its backup was made.
+  static bool backUpBeforeReplacing(const std::string& path);
+
   // ---- Plists and lines ----
   // The plist dictionary at path; logs and gives an empty one when missing.
   static stage::ValueMap defaultFromFlatFilePath(const std::string& path);
+  // The plist dictionary at path, empty when missing; `damaged` tells whether
+  // a file exists there that does not read as a dictionary (an empty file
+  // counts as damaged too).
+  static stage::ValueMap valueMapFromFile(const std::string& path, bool* damaged);
+  static bool isDamagedValueMapFile(const std::string& path);
+  // Writes the dictionary as the plist file at path, whole or not at all. A
+  // damaged file there is kept as its backup first; when no backup can be
+  // made, nothing is written (logged, false).
+  static bool saveValueMapFile(const stage::ValueMap& map, const std::string& path);
   // Adds the defaults' keys the target lacks (replacing its values too when
   // overwrite is true), removes the keys the defaults do not hold, and writes
   // the target only when something changed. Missing or empty defaults leave

@@ -174,8 +174,7 @@ void VQSettingsHelper::doUpdateSettingFileWithUser(int userId) {
     stage::log("NO USER VALUE : NO COPY TO CURRENT");
     return;
   }
-  if (!stage::FileUtils::getInstance()->writeValueMapToFile(values,
-                                                            currentUserVQSettingsFilePath())) {
+  if (!VQFileHelper::saveValueMapFile(values, currentUserVQSettingsFilePath())) {
     stage::log(
         "\n## VQERROR::VQSettingsHelper::doUpdateSettingFileWithUser: current file not copied "
         "!!!");

@@ -1,6 +1,7 @@
 #include "Kestrova/Settings/VQSettingsStore.h"
 
 #include "App/AppMapper.h"
+#include "Kestrova/Files/VQFileHelper.h"
 #include "Kestrova/Settings/VQSettingsValue.h"
 #include "platform/engine/platform/FileUtils.h"
 
@@ -54,7 +55,8 @@ int VQSettingsStore::integerForKey(const std::string& key) const {
 }
 
 bool VQSettingsStore::synchronize() {
-  const bool written = stage::FileUtils::getInstance()->writeValueMapToFile(values_, path_);
+  // A file that could not be read is kept as a backup before it is replaced.
+  const bool written = VQFileHelper::saveValueMapFile(values_, path_);
   tellTheApp();
   return written;
 }

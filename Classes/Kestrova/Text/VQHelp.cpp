@@ -5,6 +5,7 @@
 #include <ctime>
 
 #include "Kestrova/Files/VQFileHelper.h"
+#include "Kestrova/Settings/VQSettingsValue.h"
 #include "Kestrova/Text/ToString.h"
 #include "platform/engine/base/Clock.h"
 #include "platform/engine/base/Log.h"
@@ -81,12 +82,13 @@ bool VQHelp::valueMapHasKey(const stage::ValueMap& map, const std::string& key) 
 
 bool VQHelp::boolFromValueMap(const stage::ValueMap& map, const std::string& key, bool def) {
   const auto it = map.find(key);
-  return it == map.end() ? def : it->second.asBool();
+  // The settings files' one reading table: "" reads as true, as the store reads it.
+  return it == map.end() ? def : VQSettingsValue::asBool(it->second);
 }
 
 int VQHelp::intFromValueMap(const stage::ValueMap& map, const std::string& key, int def) {
   const auto it = map.find(key);
-  if (it != map.end()) return it->second.asInt();
+  if (it != map.end()) return VQSettingsValue::asInt(it->second);
   stage::log("\n## VQERROR::VQHelp::intFromValueMap returning default %i val (%s)", def,
              key.c_str());
   return def;
@@ -103,7 +105,7 @@ float VQHelp::floatFromValueMap(const stage::ValueMap& map, const std::string& k
 std::string VQHelp::stringFromValueMap(const stage::ValueMap& map, const std::string& key,
                                        const std::string& def) {
   const auto it = map.find(key);
-  if (it != map.end()) return it->second.asString();
+  if (it != map.end()) return VQSettingsValue::asString(it->second);
   stage::log("\n## VQERROR::VQHelp::stringFromValueMap returning default %s for (%s)",
              def.c_str(), key.c_str());
   return def;

@@ -82,6 +82,9 @@ class VQHelp {
   static std::string folderSeparator();
 
   // ---- Dictionary and value helpers ----
+  // Values read as the settings files' readers read them (VQSettingsValue):
+  // a switch stored as "" is true, "0" and "false" are false. A missing key
+  // gives the default (logged, but for bool).
   static bool valueMapHasKey(const stage::ValueMap& map, const std::string& key);
   static bool boolFromValueMap(const stage::ValueMap& map, const std::string& key, bool def);
   static int intFromValueMap(const stage::ValueMap& map, const std::string& key, int def);

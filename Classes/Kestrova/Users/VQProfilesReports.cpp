@@ -64,25 +64,57 @@ bool VQProfilesReports::initWithDelegate(VQProfilesReportsDelegate* newDelegate)
 
 bool VQProfilesReports::loadUsers() {
   const std::string path = VQProfilesHelper::userUsersListFile();
+  const std::string templatePath = VQProfilesHelper::bundleUsersListFile();
+  usersFileReadOnly_ = false;
   bool copied = false;
+  std::string text;
   if (!VQFileHelper::fileExistAtPath(path)) {
-    copied = VQFileHelper::copyFileAsDataFromFullPath(VQProfilesHelper::bundleUsersListFile(), path);
-  } else if (const std::string text = VQFileHelper::readStringFile(path);
-             !VQProfilesXMLHelper::parsesToDocument(text)) {
-    // A broken users file (a write that broke off, a bad copy) is kept aside
-    // and the template takes its place, so there is a current user to record
-    // runs for. The ids of the lost users stay spent (findNextUserId).
-    stage::log("\n## VQERROR::VQProfilesReports::loadUsers users file unreadable: %s", path.c_str());
-    if (text.empty() || VQProfilesXMLHelper::createBackup(path)) {
-      copied =
-          VQFileHelper::copyFileAsDataFromFullPath(VQProfilesHelper::bundleUsersListFile(), path);
+    copied = VQFileHelper::copyFileAsDataFromFullPath(templatePath, path);
+    text = VQFileHelper::readStringFile(path);
+  } else {
+    text = VQFileHelper::readStringFile(path);
+    VQProfilesXMLHelper::UsersFileContent content = VQProfilesXMLHelper::readUsersText(text);
+    // A broken users file (a write that broke off, a bad copy) or one left
+    // without users is kept aside and the template takes its place, so there
+    // is a current user to record runs for. The ids of the lost users stay
+    // spent (findNextUserId).
+    const bool broken = !content.parsed;
+    if (broken || (!content.hasUsers && text != VQFileHelper::readStringFile(templatePath))) {
+      stage::log("\n## VQERROR::VQProfilesReports::loadUsers users file %s: %s",
+                 broken ? "unreadable" : "holds no user", path.c_str());
+      if (VQFileHelper::backUpBeforeReplacing(path)) {
+        copied = VQFileHelper::copyFileAsDataFromFullPath(templatePath, path);
+        if (copied) text = VQFileHelper::readStringFile(path);
+      } else {
+        // Without a copy of what it holds, the file must not be written over.
+        usersFileReadOnly_ = true;
+        stage::log(
+            "\n## VQERROR::VQProfilesReports::loadUsers no backup could be made, the users file "
+            "is kept as it is and not saved over: %s",
+            path.c_str());
+      }
+    }
+    if (!copied) {
+      applyUsersFile(std::move(content));
+      return false;
     }
   }
-  users = VQProfilesXMLHelper::loadUsers(path);
-  currentUserName = VQProfilesXMLHelper::getCurrentUser(path);
+  if (!VQFileHelper::fileExistAtPath(path)) {
+    stage::log("  > VQProfilesXMLHelper::loadUsers > file does not exist: %s", path.c_str());
+  }
+  applyUsersFile(VQProfilesXMLHelper::readUsersText(text));
+  return copied;
+}
+
+void VQProfilesReports::applyUsersFile(VQProfilesXMLHelper::UsersFileContent content) {
+  if (!content.parsed) {
+    stage::log(
+        "  > VQProfilesXMLHelper: loadUsers xml parser returned nil, returning empty users list");
+  }
+  users = std::move(content.users);
+  currentUserName = content.currentUser;
   if (currentUserName.empty()) currentUserName = getUserName("0");
   nextUserId = findNextUserId();
-  return copied;
 }
 
 int VQProfilesReports::findNextUserId() const {
@@ -95,7 +127,7 @@ int VQProfilesReports::findNextUserId() const {
   if (highest == INT_MAX) {
     // Only a hand-made file holds such an id; there is no id after it.
     stage::log("\n## VQERROR::VQProfilesReports::loadUsers no user id left after %i", highest);
-    return INT_MAX;
+    return -1;
   }
   return highest + 1;
 }
@@ -135,8 +167,14 @@ std::string VQProfilesReports::getCurrentUserStringId() const {
 }
 
 int VQProfilesReports::addUserAndIsCurrentUser(const std::string& name, bool makeCurrent) {
+  if (nextUserId < 0) {
+    // Every id is spent: a second user on an id would share its files.
+    stage::log("\n## VQERROR::ProfilesReports ERROR addUserAndIsCurrentUser-> no user id left for %s",
+               name.c_str());
+    return -1;
+  }
   const int newId = nextUserId;
-  if (nextUserId < INT_MAX) ++nextUserId;
+  nextUserId = newId < INT_MAX ? newId + 1 : -1;
   users.emplace(name, std::to_string(newId));
   int previousId = getCurrentUserId();
   if (makeCurrent) {
@@ -185,10 +223,14 @@ void VQProfilesReports::deleteUser(const std::string& name) {
                name.c_str());
     return;
   }
-  const int id = FromString<int>(found->second);
+  const std::string idText = found->second;
   users.erase(found);
-  saveUsersToDisk();
-  stage::FileUtils::getInstance()->removeFile(VQProfilesHelper::userReportFile(id));
+  if (!saveUsersToDisk()) {
+    // The file still lists the user: keep it, and its files, as they were.
+    users.emplace(name, idText);
+    return;
+  }
+  stage::FileUtils::getInstance()->removeFile(VQProfilesHelper::userReportFile(FromString<int>(idText)));
   if (name == currentUserName) {
     currentUserName = getRootUserName();
     loadActivitiesForCurrentUser();
@@ -236,11 +278,17 @@ std::string VQProfilesReports::usersToXML() const {
   return text;
 }
 
-void VQProfilesReports::saveUsersToDisk() {
+bool VQProfilesReports::saveUsersToDisk() {
   const std::string path = VQProfilesHelper::userUsersListFile();
+  if (usersFileReadOnly_) {
+    stage::log("VQERROR : user file not saved !! (unreadable file without a backup)");
+    return false;
+  }
   if (!VQFileHelper::saveStringFile(path, usersToXML()) || !VQFileHelper::fileExistAtPath(path)) {
     stage::log("VQERROR : user file not saved !!");
+    return false;
   }
+  return true;
 }
 
 // ---- Reports ----------------------------------------------------------------
@@ -254,11 +302,20 @@ void VQProfilesReports::loadActivitiesForCurrentUser() {
   reports.clear();
   bool damaged = false;
   reports = VQProfilesXMLHelper::loadReports(path, &damaged);
+  readOnlyReports_.erase(path);
   if (damaged) {
-    // The next save replaces the file: keep what it held aside first.
-    stage::log("\n## VQERROR::ProfilesReports reports file unreadable, backed up: %s",
-               path.c_str());
-    VQProfilesXMLHelper::createBackup(path);
+    // The next save replaces the file: keep what it held aside first, and
+    // when that fails, never write over it.
+    if (VQFileHelper::backUpBeforeReplacing(path)) {
+      stage::log("\n## VQERROR::ProfilesReports reports file unreadable, backed up: %s",
+                 path.c_str());
+    } else {
+      readOnlyReports_.insert(path);
+      stage::log(
+          "\n## VQERROR::ProfilesReports reports file unreadable and no backup could be made, "
+          "it is kept as it is and not saved over: %s",
+          path.c_str());
+    }
   }
   for (auto& [id, lists] : reports) {
     for (VQProfilesActivities* list : lists) list->setProfilesAndReports(this);
@@ -306,7 +363,8 @@ std::string VQProfilesReports::currentUserActivitiesToXML() const {
 
 bool VQProfilesReports::saveCurrentUserActivitiesToDisk() {
   const std::string path = VQProfilesHelper::userReportFile(getCurrentUserId());
-  if (!VQFileHelper::saveStringFile(path, currentUserActivitiesToXML())) {
+  if (readOnlyReports_.count(path) != 0 ||
+      !VQFileHelper::saveStringFile(path, currentUserActivitiesToXML())) {
     stage::log(
         "\n## VQERROR::ProfilesReports::saveCurrentUserActivitiesToDisk ProfilesReports "
         "-------->Error saving reports file for current user");

@@ -26,6 +26,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -49,8 +50,10 @@ class VQProfilesReports : public stage::Ref {
 
   // Reads users.xml, copying the template first when the user folder has
   // none; true when this call copied the template. A users file that does not
-  // parse is backed up and replaced by the template, so the app starts with
-  // its root user. The current user is the first one marked current, else
+  // parse, or holds no user and is not the template, is backed up and
+  // replaced by the template, so the app starts with its root user; when no
+  // backup can be made the file is kept and never saved over (every save
+  // answers false). The current user is the first one marked current, else
   // the user with id "0".
   bool loadUsers();
 
@@ -71,15 +74,17 @@ class VQProfilesReports : public stage::Ref {
 
   // Adds a user under the next id and saves users.xml. With makeCurrent the
   // user becomes current and its reports are loaded. Tells the delegate.
-  // Returns the new id (spent even when the name already existed).
+  // Returns the new id (spent even when the name already existed); -1
+  // (logged, nothing changed) when every id up to the largest int is spent.
   int addUserAndIsCurrentUser(const std::string& name, bool makeCurrent);
   // Gives the user a new name under the same id (so its files stay) and
   // saves. Unknown old names, names that are empty or blanks and names that
   // another user has are refused (logged); a new name equal to the old one
   // after trimming changes nothing.
   void updateUserName(const std::string& oldName, const std::string& newName);
-  // Removes the user and its reports file and saves users.xml; when it was
-  // current, the root user becomes current and the delegate is told.
+  // Removes the user from users.xml and then its reports file; when it was
+  // current, the root user becomes current and the delegate is told. When
+  // users.xml can not be written, the user and its files stay.
   void deleteUser(const std::string& name);
 
   // The first user, in name order, whose id reads as 0; "Root User not found"
@@ -95,8 +100,9 @@ class VQProfilesReports : public stage::Ref {
 
   // The whole text of users.xml.
   std::string usersToXML() const;
-  // Writes users.xml (whole or not at all; a failure is logged).
-  void saveUsersToDisk();
+  // Writes users.xml (whole or not at all); false, logged, when it was not
+  // written.
+  bool saveUsersToDisk();
 
   // ---- Reports ------------------------------------------------------------
 
@@ -112,7 +118,8 @@ class VQProfilesReports : public stage::Ref {
   // The whole reports file text for every list held.
   std::string currentUserActivitiesToXML() const;
   // Writes the current user's reports file; false (logged) when it could not
-  // be written, and the old file is then left as it was.
+  // be written, and the old file is then left as it was. A file that did not
+  // parse and could not be backed up when it was loaded is never written.
   bool saveCurrentUserActivitiesToDisk();
 
   // The user's list of that name, created (held by the store, not saved)
@@ -132,11 +139,16 @@ class VQProfilesReports : public stage::Ref {
 
   // One more than the highest user id found in `users` and in the names of
   // the per-user files of the user folder; 0 when there is none.
+  // -1 when that would pass the largest int.
   int findNextUserId() const;
+  // Takes the users, the current user and the next id from a parsed file.
+  void applyUsersFile(VQProfilesXMLHelper::UsersFileContent content);
 
   VQProfilesReportsDelegate* delegate = nullptr;  // not owned
   std::map<std::string, std::string> users;       // name -> id text
   VQReportsMap reports;                           // id text -> lists
   std::string currentUserName;
-  int nextUserId = 0;
+  int nextUserId = 0;  // -1: no id left
+  bool usersFileReadOnly_ = false;           // damaged and not backed up
+  std::set<std::string> readOnlyReports_;    // reports files likewise
 };

@@ -2,8 +2,6 @@
 
 #include <tinyxml2.h>
 
-#include <cinttypes>
-
 #include "Kestrova/Files/VQFileHelper.h"
 #include "Kestrova/Text/FromString.h"
 #include "Kestrova/Text/VQHelp.h"
@@ -21,19 +19,12 @@ bool isTrueMarker(const char* value) {
   return text == "true" || FromString<int>(text) != 0;
 }
 
-// Parses the users file into `document` (a missing file, logged with
-// `missingLine` and the path, parses as an empty text); true when it gives a
-// root element.
-bool parseUsersFile(const std::string& path, const char* missingLine,
-                    tinyxml2::XMLDocument& document) {
-  std::string text;
-  if (VQFileHelper::fileExistAtPath(path)) {
-    text = VQFileHelper::readStringFile(path);
-  } else {
-    stage::log("%s%s", missingLine, path.c_str());
-  }
-  return document.Parse(text.data(), text.size()) == tinyxml2::XML_SUCCESS &&
-         document.RootElement() != nullptr;
+// The users file's text; a missing file, logged with `missingLine` and the
+// path, reads as an empty text.
+std::string usersFileText(const std::string& path, const char* missingLine) {
+  if (VQFileHelper::fileExistAtPath(path)) return VQFileHelper::readStringFile(path);
+  stage::log("%s%s", missingLine, path.c_str());
+  return "";
 }
 
 }  // namespace
@@ -44,16 +35,18 @@ bool VQProfilesXMLHelper::parsesToDocument(const std::string& text) {
          document.RootElement() != nullptr;
 }
 
-std::map<std::string, std::string> VQProfilesXMLHelper::loadUsers(const std::string& path) {
-  std::map<std::string, std::string> users;
+VQProfilesXMLHelper::UsersFileContent VQProfilesXMLHelper::readUsersText(
+    const std::string& text) {
+  UsersFileContent content;
   tinyxml2::XMLDocument document;
-  if (!parseUsersFile(path, "  > VQProfilesXMLHelper::loadUsers > file does not exist: ",
-                      document)) {
-    stage::log(
-        "  > VQProfilesXMLHelper: loadUsers xml parser returned nil, returning empty users list");
-    return users;
+  if (document.Parse(text.data(), text.size()) != tinyxml2::XML_SUCCESS ||
+      !document.RootElement()) {
+    return content;
   }
+  content.parsed = true;
+  bool currentFound = false;
   for (auto* user : VQXMLHelp::elementsForName(document.RootElement(), "User")) {
+    content.hasUsers = true;
     const char* name = user->Attribute("name");
     const char* id = user->Attribute("id");
     if (!name) {
@@ -68,15 +61,32 @@ std::map<std::string, std::string> VQProfilesXMLHelper::loadUsers(const std::str
     }
     // An element without a name or id is still read, under stand-ins that
     // match neither a real name nor the root id.
-    users.emplace(name ? name : "No Name", id ? id : "-1");
+    content.users.emplace(name ? name : "No Name", id ? id : "-1");
+    if (!currentFound && isTrueMarker(user->Attribute("currentUser"))) {
+      currentFound = true;
+      content.currentUser = name ? name : "No Name";
+    }
   }
-  return users;
+  return content;
+}
+
+std::map<std::string, std::string> VQProfilesXMLHelper::loadUsers(const std::string& path) {
+  UsersFileContent content =
+      readUsersText(usersFileText(path, "  > VQProfilesXMLHelper::loadUsers > file does not exist: "));
+  if (!content.parsed) {
+    stage::log(
+        "  > VQProfilesXMLHelper: loadUsers xml parser returned nil, returning empty users list");
+  }
+  return std::move(content.users);
 }
 
 std::string VQProfilesXMLHelper::getCurrentUser(const std::string& path) {
+  const std::string text =
+      usersFileText(path, "  VQProfilesXMLHelper::getCurrentUser > file does not exist: ");
+  // Parsed without the element logs: loadUsers gives them.
   tinyxml2::XMLDocument document;
-  if (!parseUsersFile(path, "  VQProfilesXMLHelper::getCurrentUser > file does not exist: ",
-                      document)) {
+  if (document.Parse(text.data(), text.size()) != tinyxml2::XML_SUCCESS ||
+      !document.RootElement()) {
     createBackup(path);
     return "";
   }
@@ -90,10 +100,7 @@ std::string VQProfilesXMLHelper::getCurrentUser(const std::string& path) {
 }
 
 bool VQProfilesXMLHelper::createBackup(const std::string& path) {
-  if (!VQFileHelper::fileExistAtPath(path)) return false;
-  char suffix[32];
-  std::snprintf(suffix, sizeof suffix, ".%" PRId64, static_cast<int64_t>(VQHelp::timeSinceZero()));
-  return VQFileHelper::copyFileAsDataFromFullPath(path, path + suffix);
+  return VQFileHelper::createBackup(path);
 }
 
 VQReportsMap VQProfilesXMLHelper::loadReports(const std::string& path, bool* damaged) {

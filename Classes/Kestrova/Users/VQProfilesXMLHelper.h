@@ -24,6 +24,15 @@ class VQProfilesXMLHelper {
  public:
   VQProfilesXMLHelper() = delete;
 
+  // What one parse of a users file's text gives.
+  struct UsersFileContent {
+    bool parsed = false;    // a document with a root element
+    bool hasUsers = false;  // at least one User element under the root
+    std::map<std::string, std::string> users;  // as loadUsers gives them
+    std::string currentUser;                   // as getCurrentUser gives it
+  };
+  static UsersFileContent readUsersText(const std::string& text);
+
   // Name -> id text of every User element; of two equal names the first in
   // the file wins. Missing or unreadable file: empty map (logged).
   static std::map<std::string, std::string> loadUsers(const std::string& path);

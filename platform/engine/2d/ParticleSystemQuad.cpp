@@ -92,7 +92,9 @@ bool ParticleSystemQuad::initWithDictionary(const ValueMap& d, const std::string
   auto texture = d.find("textureFileName");
   if (texture != d.end() && !texture->second.asString().empty()) {
     const std::string name = texture->second.asString();
-    Texture2D* loaded = TextureCache::getInstance()->addImage(folder + name);
+    // Beside the plist first, else through the search paths.
+    Texture2D* loaded = nullptr;
+    if (FileUtils::getInstance()->isFileExist(folder + name)) loaded = TextureCache::getInstance()->addImage(folder + name);
     if (!loaded) loaded = TextureCache::getInstance()->addImage(name);
     if (loaded) setTexture(loaded);
   }

@@ -1,0 +1,34 @@
+#include "Kestrova/Text/VQTextFit.h"
+
+#include <string>
+#include <vector>
+
+#include "Kestrova/Text/VQStr.h"
+#include "platform/engine/label/Label.h"
+
+bool VQTextFit::ellipsizeToWidth(stage::Label* label, float width) {
+  if (!label || width <= 0.f || label->getContentSize().width <= width) return false;
+  const std::vector<std::string> letters = VQStr::codePoints(label->getString());
+  static const std::string kEllipsis = "\xE2\x80\xA6";
+  // The longest prefix that fits with the ellipsis, found by halving.
+  size_t low = 0, high = letters.size();
+  auto prefix = [&letters](size_t count) {
+    std::string text;
+    for (size_t i = 0; i < count; ++i) text += letters[i];
+    return text;
+  };
+  while (low < high) {
+    const size_t middle = (low + high + 1) / 2;
+    label->setString(prefix(middle) + kEllipsis);
+    if (label->getContentSize().width <= width) {
+      low = middle;
+    } else {
+      high = middle - 1;
+    }
+  }
+  std::string kept = prefix(low);
+  // No blank right before the ellipsis.
+  while (!kept.empty() && kept.back() == ' ') kept.pop_back();
+  label->setString(kept + kEllipsis);
+  return true;
+}
