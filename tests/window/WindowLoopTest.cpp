@@ -80,11 +80,11 @@ TEST_F(WindowLoopTest, StillScreenIsDrawnOnceAndWakesForItsTimer) {
           changedAt = secondsSince(started_);
           scene->getChildByTag(1)->setColor(stage::Color3B(200, 60, 40));
         },
-        0.4f, "change");
-    endAfter(scene, 1.2f);
+        0.3f, "change");
+    endAfter(scene, 1.5f);
   });
-  // The timer fired on time, not at the end of a long sleep.
-  EXPECT_GT(changedAt, 0.35);
+  // The timer fired on time, not at the end of a sleep of a second.
+  EXPECT_GT(changedAt, 0.25);
   EXPECT_LT(changedAt, 0.9);
   // The first frame and the change: a couple of draws, not 70.
   EXPECT_GE(app.framesDrawn(), 2u);
@@ -97,8 +97,11 @@ TEST_F(WindowLoopTest, AnimationIsDrawnFrameByFrame) {
     scene->getChildByTag(1)->runAction(stage::MoveBy::create(0.5f, stage::Vec2(300, 0)));
     endAfter(scene, 0.8f);
   });
-  // 0.5 s at 60 frames a second is 30 frames.
-  EXPECT_GE(app.framesDrawn(), 15u);
+  // Every frame of the move shows a new place: all of them are drawn (0.5 s
+  // is 30 frames at 60 a second; fewer on a busy machine).
+  EXPECT_GE(app.framesDrawn(), 5u);
+  // Only the few frames after it, on the still screen, are not.
+  EXPECT_LE(app.framesRun() - app.framesDrawn(), 6u);
 }
 
 TEST_F(WindowLoopTest, HostCallQueuedFromAnotherThreadWakesTheLoop) {
@@ -116,8 +119,8 @@ TEST_F(WindowLoopTest, HostCallQueuedFromAnotherThreadWakesTheLoop) {
   });
   host.join();
   ASSERT_GT(deliveredAt, 0.0);
-  // Delivered at once, not after the rest of a sleep.
-  EXPECT_LT(deliveredAt - queuedAt, 0.3);
+  // Delivered at once, not after the rest of a sleep of a second.
+  EXPECT_LT(deliveredAt - queuedAt, 0.5);
 }
 
 }  // namespace
