@@ -1,4 +1,7 @@
+#include <unistd.h>
+
 #include "DesktopHostFixture.h"
+#include "platform/engine/base/Log.h"
 
 namespace host::desktoptest {
 namespace {
@@ -31,6 +34,34 @@ TEST_F(DesktopHostTest, ListingsGiveSortedBareNamesJoinedBySeparator) {
   EXPECT_TRUE(boolean(methods::kFileExists, {(folder / "NLP").string()}));
   EXPECT_TRUE(boolean(methods::kFileExists, {(folder / "a.dat").string()}));
   EXPECT_FALSE(boolean(methods::kFileExists, {config_.userRoot + "/missing"}));
+}
+
+TEST_F(DesktopHostTest, ListingsLeaveOutHiddenEntriesAndNamesHoldingTheSeparator) {
+  install();
+  const fs::path folder = fs::path(config_.userRoot) / "browse";
+  writeWhole(folder / ".hidden", "");
+  writeWhole(folder / "seen.txt", "");
+  writeWhole(folder / "a<||>b", "");
+  fs::create_directories(folder / ".config");
+  fs::create_directories(folder / "Lists");
+  EXPECT_EQ(textOf(methods::kListFileAndDirectory, {folder.string()}), "Lists<||>seen.txt");
+  EXPECT_EQ(textOf(methods::kListFiles, {folder.string()}), "seen.txt");
+  EXPECT_EQ(textOf(methods::kListDirectory, {folder.string()}), "Lists");
+}
+
+TEST_F(DesktopHostTest, AFolderThatCanNotBeReadListsAsEmptyAndLogsOnce) {
+  if (::geteuid() == 0) GTEST_SKIP() << "permissions do not stop root";
+  install();
+  const fs::path folder = fs::path(config_.userRoot) / "locked";
+  writeWhole(folder / "inside.txt", "");
+  fs::permissions(folder, fs::perms::none);
+  std::vector<std::string> logs;
+  stage::setLogSink([&logs](const std::string& line) { logs.push_back(line); });
+  const std::string listed = textOf(methods::kListFileAndDirectory, {folder.string()});
+  stage::setLogSink({});
+  fs::permissions(folder, fs::perms::owner_all);
+  EXPECT_EQ(listed, "");
+  EXPECT_EQ(logs.size(), 1u);
 }
 
 TEST_F(DesktopHostTest, SubFoldersAreCreatedOnlyUnderTheirRoot) {

@@ -121,6 +121,19 @@ TEST_F(FileUtilsTest, WriteOverAFolderFailsAndLeavesNoTemporaryFile) {
   }
 }
 
+TEST_F(FileUtilsTest, ANewFileIsNeverWrittenOverAnExistingOne) {
+  const std::string path = engine_.writablePath() + "name copy.xml";
+  EXPECT_TRUE(writeNewFileAtomically(path, "first"));
+  EXPECT_EQ(files_->getStringFromFile(path), "first");
+  EXPECT_FALSE(writeNewFileAtomically(path, "second"));
+  EXPECT_EQ(files_->getStringFromFile(path), "first");
+  EXPECT_FALSE(writeNewFileAtomically(engine_.writablePath() + "no/such/folder/file", "x"));
+  EXPECT_FALSE(writeNewFileAtomically("", "x"));
+  for (const std::string& name : files_->listFiles(engine_.writablePath())) {
+    EXPECT_EQ(name.find(".tmp-"), std::string::npos) << name;
+  }
+}
+
 TEST(AtomicFileTest, KnowsItsOwnTemporaryNames) {
   const struct {
     const char* name;

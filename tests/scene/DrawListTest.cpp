@@ -11,6 +11,7 @@
 #include "platform/engine/base/Director.h"
 #include "platform/engine/label/Label.h"
 #include "platform/engine/renderer/Renderer.h"
+#include "platform/engine/ui/Scale9Sprite.h"
 #include "platform/testing/EngineHarness.h"
 #include "platform/testing/TestPictures.h"
 
@@ -164,6 +165,79 @@ TEST_F(DrawListTest, PrimitivesLabelsAndRenderTextures) {
   EXPECT_TRUE(rt->getSprite()->isFlippedY());
   Sprite* copy = Sprite::createWithTexture(rt->getSprite()->getTexture());
   EXPECT_EQ(copy->getContentSize(), Size(50, 40));
+}
+
+
+// What lies wholly outside the visible area, or outside the clip box it is
+// drawn in, adds no command; what touches either still does.
+TEST_F(DrawListTest, NodesOutsideTheScreenOrTheirClipBoxAddNoCommand) {
+  struct Case {
+    const char* name;
+    Vec2 at;        // centre of a 10 x 10 picture
+    bool clipped;   // inside a clip box of (100, 100, 200, 200)
+    bool drawn;
+  };
+  const Case cases[] = {
+      {"on screen", {512, 384}, false, true},
+      {"half off the left edge", {2, 384}, false, true},
+      {"left of the screen", {-9, 384}, false, false},
+      {"above the screen", {512, 781}, false, false},
+      {"right of the screen", {1034, 384}, false, false},
+      {"below the screen", {512, -20}, false, false},
+      {"inside the clip box", {150, 150}, true, true},
+      {"across the clip edge", {302, 150}, true, true},
+      {"right of the clip box", {322, 150}, true, false},
+      {"below the clip box", {150, 78}, true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    scene->removeAllChildren();
+    Node* parent = scene;
+    if (c.clipped) {
+      parent = ClippingRectangleNode::create(Rect(100, 100, 200, 200));
+      scene->addChild(parent);
+    }
+    Sprite* s = sprite(7);
+    s->setPosition(c.at);
+    parent->addChild(s);
+    ui::Scale9Sprite* slice = ui::Scale9Sprite::create(picture);
+    slice->setContentSize({10, 10});
+    slice->setPosition(c.at);
+    parent->addChild(slice);
+    Label* label = Label::createWithSystemFont("ab", "", 8);
+    label->setPosition(c.at);
+    parent->addChild(label);
+    int quads = 0, labels = 0;
+    for (const DrawCommand& command : frame()) {
+      if (command.kind == DrawCommand::Kind::QUAD) ++quads;
+      if (command.kind == DrawCommand::Kind::LABEL) ++labels;
+    }
+    // The 9-slice of a 10-pixel picture is nine quads.
+    EXPECT_EQ(quads, c.drawn ? 10 : 0);
+    EXPECT_EQ(labels, c.drawn ? 1 : 0);
+  }
+}
+
+TEST_F(DrawListTest, CullingKeepsOtherGlobalZAndRenderTextures) {
+  ClippingRectangleNode* clip = ClippingRectangleNode::create(Rect(100, 100, 200, 200));
+  scene->addChild(clip);
+  // Drawn at another global z, the sprite is not cut by the clip box.
+  Sprite* front = sprite(1);
+  front->setGlobalZOrder(3);
+  front->setPosition(500, 500);
+  clip->addChild(front);
+  size_t quads = 0;
+  for (const DrawCommand& command : frame()) quads += command.kind == DrawCommand::Kind::QUAD;
+  EXPECT_EQ(quads, 1u);
+
+  RenderTexture* rt = RenderTexture::create(50, 40);
+  ASSERT_NE(rt, nullptr);
+  Sprite* source = Sprite::create(picture);
+  source->setPosition(-2000, -2000);  // off the screen, but drawn into the texture
+  rt->begin();
+  source->visit();
+  rt->end();
+  EXPECT_EQ(rt->getTexture()->getRenderedContent()->commands.size(), 1u);
 }
 
 }  // namespace

@@ -156,10 +156,12 @@ Rect Sprite::getQuadRect() const {
 
 void Sprite::draw(Renderer* renderer, const AffineTransform& transform, uint32_t) {
   if (!texture_) return;
+  const Rect quad = getQuadRect();
+  if (renderer->isCulled(transform, quad, globalZOrder_)) return;
   DrawCommand command;
   command.kind = DrawCommand::Kind::QUAD;
   prepareCommand(command, transform);
-  command.quad = getQuadRect();
+  command.quad = quad;
   command.texture = texture_;
   const float f = Director::getInstance()->getContentScaleFactor();
   Rect pixels(rect_.origin * f, rect_.size * f);

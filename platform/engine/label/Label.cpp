@@ -293,6 +293,7 @@ void Label::updateLayout() {
 
 void Label::draw(Renderer* renderer, const AffineTransform& transform, uint32_t) {
   if (!layout_ || layout_->lines.empty()) return;
+  if (renderer->isCulled(transform, Rect(Vec2::ZERO, contentSize_), globalZOrder_)) return;
   if (bitmapFont_) {
     for (const Glyph& glyph : glyphs_) {
       if (glyph.page < 0 || static_cast<size_t>(glyph.page) >= bitmapFont_->pages.size()) continue;

@@ -94,25 +94,52 @@ int removeAtomicWriteLeftovers(const std::string& folder, bool recursive) {
   return removed;
 }
 
-bool writeFileAtomically(const std::string& path, std::string_view bytes) {
-  if (path.empty()) return false;
+namespace {
+
+// Writes and flushes a temporary file beside `path`; its name, or "" (logged)
+// when that fails.
+std::string writeTemporary(const std::string& path, std::string_view bytes) {
   const std::string temp = path + ".tmp-" + std::to_string(::getpid()) + "-" +
                            std::to_string(g_counter.fetch_add(1));
   const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   if (fd < 0) {
     log("writeFileAtomically: can not create %s", temp.c_str());
-    return false;
+    return "";
   }
   bool ok = writeAll(fd, bytes) && ::fsync(fd) == 0;
   ok = (::close(fd) == 0) && ok;
-  if (ok && std::rename(temp.c_str(), path.c_str()) != 0) ok = false;
   if (!ok) {
+    ::unlink(temp.c_str());
+    log("writeFileAtomically: can not write %s", path.c_str());
+    return "";
+  }
+  return temp;
+}
+
+}  // namespace
+
+bool writeFileAtomically(const std::string& path, std::string_view bytes) {
+  if (path.empty()) return false;
+  const std::string temp = writeTemporary(path, bytes);
+  if (temp.empty()) return false;
+  if (std::rename(temp.c_str(), path.c_str()) != 0) {
     ::unlink(temp.c_str());
     log("writeFileAtomically: can not write %s", path.c_str());
     return false;
   }
   syncFolderOf(path);
   return true;
+}
+
+bool writeNewFileAtomically(const std::string& path, std::string_view bytes) {
+  if (path.empty()) return false;
+  const std::string temp = writeTemporary(path, bytes);
+  if (temp.empty()) return false;
+  // link() refuses an existing target, unlike rename().
+  const bool ok = ::link(temp.c_str(), path.c_str()) == 0;
+  ::unlink(temp.c_str());
+  if (ok) syncFolderOf(path);
+  return ok;
 }
 
 }  // namespace stage

@@ -16,6 +16,12 @@ namespace stage {
 
 bool writeFileAtomically(const std::string& path, std::string_view bytes);
 
+// The same, but the target must not exist: the finished temporary file is
+// linked in only when nothing stands at the path, never over a file that
+// appeared meanwhile. False (nothing left behind) when the path is taken or
+// a step fails.
+bool writeNewFileAtomically(const std::string& path, std::string_view bytes);
+
 // True for a name writeFileAtomically gives its temporary files.
 bool isAtomicWriteLeftover(std::string_view fileName);
 

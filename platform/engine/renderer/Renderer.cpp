@@ -21,7 +21,9 @@ void Renderer::beginFrame() {
   collecting_ = std::make_shared<DrawList>();
   if (finished_) collecting_->commands.reserve(finished_->commands.size());
   scissorStack_.clear();
+  scissorZ_.clear();
   redirects_.clear();
+  redirectedZ_.clear();
 }
 
 void Renderer::addCommand(DrawCommand command) { collecting_->commands.push_back(std::move(command)); }
@@ -37,6 +39,7 @@ void Renderer::pushScissor(const Rect& frameBox, float globalZ, const void* owne
     box = Rect(minX, minY, std::max(0.f, maxX - minX), std::max(0.f, maxY - minY));
   }
   scissorStack_.push_back(box);
+  scissorZ_.push_back(globalZ);
   DrawCommand command;
   command.kind = DrawCommand::Kind::SCISSOR_ON;
   command.globalZ = globalZ;
@@ -47,6 +50,7 @@ void Renderer::pushScissor(const Rect& frameBox, float globalZ, const void* owne
 
 void Renderer::popScissor(float globalZ, const void* owner) {
   if (!scissorStack_.empty()) scissorStack_.pop_back();
+  if (!scissorZ_.empty()) scissorZ_.pop_back();
   DrawCommand command;
   command.kind = DrawCommand::Kind::SCISSOR_OFF;
   command.globalZ = globalZ;
@@ -60,12 +64,15 @@ void Renderer::endFrame() {
   finished_ = collecting_;
   collecting_ = std::make_shared<DrawList>();
   scissorStack_.clear();
+  scissorZ_.clear();
 }
 
 void Renderer::beginRedirect(std::shared_ptr<DrawList> list) {
   redirects_.emplace_back(collecting_, scissorStack_);
+  redirectedZ_.push_back(scissorZ_);
   collecting_ = std::move(list);
   scissorStack_.clear();
+  scissorZ_.clear();
 }
 
 std::shared_ptr<DrawList> Renderer::endRedirect() {
@@ -74,9 +81,42 @@ std::shared_ptr<DrawList> Renderer::endRedirect() {
     collecting_ = redirects_.back().first;
     scissorStack_ = redirects_.back().second;
     redirects_.pop_back();
+    scissorZ_ = redirectedZ_.back();
+    redirectedZ_.pop_back();
   }
   sortByGlobalZ(*done);
   return done;
+}
+
+namespace {
+
+// Boxes that only touch, or overlap by less than the slack (frame pixels,
+// truncation included), count as apart.
+constexpr float kCullSlack = 1.f;
+
+bool apart(const Rect& a, const Rect& b) {
+  return a.getMaxX() < b.getMinX() + kCullSlack || b.getMaxX() < a.getMinX() + kCullSlack ||
+         a.getMaxY() < b.getMinY() + kCullSlack || b.getMaxY() < a.getMinY() + kCullSlack;
+}
+
+}  // namespace
+
+bool Renderer::isCulled(const AffineTransform& transform, const Rect& localBox, float globalZ) const {
+  // Render textures draw in their own space.
+  if (!redirects_.empty()) return false;
+  Director* director = Director::getInstance();
+  const Size visible = director->getVisibleSize();
+  if (visible.width <= 0.f || visible.height <= 0.f) return false;
+  const Rect box = scissorBoxForWorldRect(transform.applyToRect(localBox));
+  // A box with no area (an empty label, a zero-size sprite) is left alone.
+  if (box.size.width <= 0.f && box.size.height <= 0.f) return false;
+  const Rect screen = scissorBoxForWorldRect(Rect(director->getVisibleOrigin(), visible));
+  // Grown by the slack so that a box on the edge is kept.
+  const Rect grown(box.origin.x - kCullSlack, box.origin.y - kCullSlack, box.size.width + 2 * kCullSlack,
+                   box.size.height + 2 * kCullSlack);
+  if (apart(grown, screen)) return true;
+  if (!scissorStack_.empty() && scissorZ_.back() == globalZ && apart(grown, scissorStack_.back())) return true;
+  return false;
 }
 
 Rect Renderer::scissorBoxForWorldRect(const Rect& worldRect) {

@@ -11,6 +11,11 @@
 // (scissorBoxForWorldRect converts a design-space box) before their children
 // and a SCISSOR_OFF after them; the renderer fills in the enclosing box of
 // nested clips so SCISSOR_OFF restores it.
+//
+// Culling: sprites, 9-slices and labels ask isCulled before adding their
+// command, so what lies wholly outside the visible area, or outside the
+// enclosing clip box of the same global z, costs no command (a long list
+// draws only the rows its box shows). Render textures are never culled.
 #pragma once
 
 #include <memory>
@@ -30,6 +35,10 @@ class Renderer {
   void pushScissor(const Rect& frameBox, float globalZ, const void* owner);
   void popScissor(float globalZ, const void* owner);
   bool isScissorEnabled() const { return !scissorStack_.empty(); }
+  // True when `localBox` drawn with `transform` (node to design space) at
+  // `globalZ` can not show: wholly outside the visible area, or outside the
+  // innermost clip box pushed at the same global z.
+  bool isCulled(const AffineTransform& transform, const Rect& localBox, float globalZ) const;
   // Sorts the commands of the frame stably by global z and keeps them.
   void endFrame();
 
@@ -52,7 +61,9 @@ class Renderer {
   std::shared_ptr<DrawList> collecting_ = std::make_shared<DrawList>();
   std::shared_ptr<const DrawList> finished_ = std::make_shared<DrawList>();
   std::vector<Rect> scissorStack_;
+  std::vector<float> scissorZ_;
   std::vector<std::pair<std::shared_ptr<DrawList>, std::vector<Rect>>> redirects_;
+  std::vector<std::vector<float>> redirectedZ_;
 };
 
 // Stable sort by global z of a finished list.

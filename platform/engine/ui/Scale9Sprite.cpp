@@ -148,6 +148,7 @@ void Scale9Sprite::addPiece(Renderer* renderer, const AffineTransform& transform
 
 void Scale9Sprite::draw(Renderer* renderer, const AffineTransform& transform, uint32_t) {
   if (!frame_) return;
+  if (renderer->isCulled(transform, Rect(Vec2::ZERO, contentSize_), globalZOrder_)) return;
   const float f = Director::getInstance()->getContentScaleFactor();
   const Rect frameRect = frame_->getRect();  // points, in the texture, unrotated size
   const Rect storedPixels = [&] {

@@ -64,10 +64,22 @@ std::string FolderService::list(const std::string& path, Listing what) {
   std::error_code error;
   if (path.empty() || !fs::is_directory(path, error)) return "";
   std::vector<std::string> names;
-  for (const auto& entry : fs::directory_iterator(path, error)) {
+  fs::directory_iterator entries(path, error);
+  if (error) {
+    stage::log("FolderService: can not read %s", path.c_str());
+    return "";
+  }
+  for (const auto& entry : entries) {
+    const std::string name = entry.path().filename().string();
+    // Hidden entries stay hidden; a name holding the separator would break the list.
+    if (name.empty() || name[0] == '.') continue;
+    if (name.find(kListSeparator) != std::string::npos) {
+      stage::log("FolderService: left out %s", name.c_str());
+      continue;
+    }
     bool folder = entry.is_directory(error);
     bool wanted = what == Listing::kFilesAndFolders || (what == Listing::kFolders) == folder;
-    if (wanted) names.push_back(entry.path().filename().string());
+    if (wanted) names.push_back(name);
   }
   std::sort(names.begin(), names.end());
   return joinPathList(names);

@@ -1,8 +1,10 @@
 // FolderService answers the host's file and folder methods on the desktop:
 // existence, listings, creating, clearing and deleting folders.
 //
-// Listings give bare names, sorted, joined by "<||>"; a path that is no
-// folder lists as "". Anything that deletes works only strictly inside one of
+// Listings give bare names, sorted, joined by "<||>"; hidden entries (names
+// beginning with ".") and names holding the separator are left out; a path
+// that is no folder lists as "", and a folder that can not be read lists as
+// "" with one log line. Anything that deletes works only strictly inside one of
 // the protected roots (the app's data and sharable folders), after links and
 // ".." are resolved, so no path the core is handed can reach the rest of the
 // disk.
