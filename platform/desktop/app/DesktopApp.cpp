@@ -39,6 +39,7 @@ DesktopApp::DesktopApp(DesktopOptions options, AppBinding binding)
 
 DesktopApp::~DesktopApp() {
   renderer_.reset();
+  if (frameClock_) stage::Clock::install(replacedClock_);
 }
 
 float DesktopApp::interval() const {
@@ -65,6 +66,11 @@ bool DesktopApp::start() {
   }
   if (!opened && !surface_.openOffscreen(width, height)) return false;
   renderer_ = std::make_unique<DrawListRenderer>(surface_.renderer());
+  if (!surface_.isWindow()) {
+    replacedClock_ = stage::Clock::getInstalled();
+    frameClock_ = std::make_shared<FrameClock>();
+    stage::Clock::install(frameClock_);
+  }
 
   stage::Director* director = stage::Director::getInstance();
   frame_ = fitFrame(surface_.width(), surface_.height());
@@ -86,6 +92,7 @@ bool DesktopApp::start() {
 }
 
 void DesktopApp::frame(float dt) {
+  if (frameClock_) frameClock_->advance(dt);
   stage::Director::getInstance()->mainLoop(dt);
   ++framesRun_;
   if (!inBackground_) draw(false, "");

@@ -13,8 +13,9 @@
 //   desktop::DesktopApp app(options, binding);
 //   int status = app.run();     // 0 when every step went well
 //
-// Headless frames advance by exactly one animation interval each, so a
-// scripted run gives the same screenshots every time.
+// Headless frames advance by exactly one animation interval each, and the
+// engine's clock with them (FrameClock.h), so a scripted run gives the same
+// screenshots every time.
 //
 // A frame is drawn only when its draw list differs from what is shown (or
 // the window lost it). In the window, frames run at 60 per second while
@@ -33,6 +34,7 @@
 #include "platform/desktop/app/AppBinding.h"
 #include "platform/desktop/app/DesktopSurface.h"
 #include "platform/desktop/app/FingerIds.h"
+#include "platform/desktop/app/FrameClock.h"
 #include "platform/desktop/app/FrameFit.h"
 #include "platform/desktop/render/ShownFrame.h"
 #include "platform/desktop/script/RunScript.h"
@@ -101,6 +103,9 @@ class DesktopApp {
   std::map<int, std::pair<float, float>> down_;  // touch id -> last pixel
   std::vector<std::string> screenshots_;
   ShownFrame shown_;
+  // Headless: the clock follows the frames; the clock it replaced comes back at the end.
+  std::shared_ptr<FrameClock> frameClock_;
+  std::shared_ptr<stage::Clock> replacedClock_;
   bool redrawNeeded_ = true;  // the window lost what it showed (start, resize, expose)
   uint64_t framesRun_ = 0, framesDrawn_ = 0;
   uint64_t startedAt_ = 0;  // performance counter at the start of run()
