@@ -13,6 +13,9 @@ pkg_check_modules(FFMPEG REQUIRED IMPORTED_TARGET libavformat libavcodec libavut
 pkg_check_modules(PNG REQUIRED IMPORTED_TARGET libpng)
 pkg_check_modules(FREETYPE REQUIRED IMPORTED_TARGET freetype2)
 find_path(RAPIDJSON_INCLUDE_DIR rapidjson/document.h REQUIRED)
+# Web pages: litehtml lays them out (its HTML parser is gumbo).
+pkg_check_modules(GUMBO REQUIRED IMPORTED_TARGET gumbo)
+find_package(litehtml REQUIRED)
 
 if(TB_BUILD_TESTS)
   find_package(GTest REQUIRED)

@@ -14,6 +14,8 @@ PACKAGES=(
   libhunspell-dev hunspell-en-us hunspell-en-gb hunspell-en-au
   # speech
   libespeak-ng-dev espeak-ng-data
+  # web pages (layout and HTML parsing)
+  liblitehtml-dev libgumbo-dev
   # window, pictures, fonts and audio
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
   libavcodec-dev libavformat-dev libavutil-dev libswresample-dev

@@ -30,7 +30,20 @@ class AbstractView : public stage::Node, public VQNotificationListener, public M
   // The letters of the view's keys.
   void setKeyLetters(std::vector<std::string> letters) { keyLetters_ = std::move(letters); }
 
+  // ---- Getters ----
+  float getLetterScale() const { return _letterScale; }
+  float getMyScaleX() const { return _myScaleX; }
+  float getMyScaleY() const { return _myScaleY; }
+  float getRatio() const { return _ratio; }
+  int getAlphabetLetterSize() const { return _alphabetLetterSize; }
+
  protected:
   AbstractView() = default;
   std::vector<std::string> keyLetters_;
+  float _letterScale = 0.9f;
+  float _myScaleX = 1.f;
+  float _myScaleY = 1.f;
+  float _ratio = 1.f;
+  int _alphabetLetterSize = 80;
+  int _minYForLetters = 0;
 };

@@ -106,7 +106,7 @@ void AlphabetView::resetVoiceRate() {
 
 GridSupport* AlphabetView::getGridSupport() {
   if (grid_ == nullptr) {
-    grid_ = GridSupport::createWithView(this);
+    grid_ = GridSupport::create(this);
     if (grid_ != nullptr) grid_->retain();
   }
   return grid_;

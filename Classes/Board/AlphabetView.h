@@ -35,6 +35,13 @@ class AlphabetView : public AbstractView {
   // The view's grid, created when missing.
   virtual GridSupport* getGridSupport();
 
+  // What the grid reads of its view: the keyboard line (tiles stand above
+  // it), the block of menu buttons at the top left, and whether the view has
+  // a keyboard (all but the scrambled-letters view).
+  virtual int getMinYForLetters() const { return _minYForLetters; }
+  virtual stage::Size menuLeftSize() const { return _menuLeftSize; }
+  virtual bool isKeyboardAlphabetView() const { return true; }
+
   // The host's spell-check answer for a word (kept for the next outlines).
   void spellCheckerDid(const std::string& word, bool correct, bool store);
 
@@ -51,6 +58,7 @@ class AlphabetView : public AbstractView {
   std::vector<LetterSprite*> spokenTiles_;
   double speakStartTime_ = 0;
   GridSupport* grid_ = nullptr;
+  stage::Size _menuLeftSize;
   std::mutex spellCheckMutex_;
   std::vector<std::pair<std::string, bool>> spellCheckAnswers_;
 };

@@ -11,6 +11,7 @@
 #include "Kestrova/Notification/VQNotification.h"
 #include "Kestrova/Text/VQHelp.h"
 #include "Kestrova/Text/VQStr.h"
+#include "Kestrova/Widgets/VQMessageNode.h"
 #include "Kestrova/Widgets/VQNodeMaker.h"
 #include "Model/KeptFilePath.h"
 #include "Model/TTSModel.h"
@@ -56,6 +57,11 @@ void LoadingLayer::onEnter() {
   context->spellCheck(getKoWord());
   resetDraw();
   AppMapper::updateLoadingIndicator("0%");
+  VQDevice* device = VQDevice::getInstance();
+  const stage::Size visible = device->getWinSize();
+  _loadingLabel = VQMessageNode::create(" ", stage::Vec2(visible.width * 0.5f, visible.height * 0.15f),
+                                        device->getFontSize());
+  if (_loadingLabel) addChild(_loadingLabel, kLabelZ);
   updateLoadingLabel();
   resetDraw();
   voiceTest();
@@ -63,6 +69,8 @@ void LoadingLayer::onEnter() {
 
 void LoadingLayer::onExit() {
   unschedule(kJumpKey);
+  // The base removes every child, the bubble with them.
+  _loadingLabel = nullptr;
   VQLayer::onExit();
 }
 
@@ -74,12 +82,18 @@ void LoadingLayer::resetDraw() {
   }
   removeChildByTag(kSplashPictureTag);
   if (stage::Sprite* picture = SplashLayer::makeSplashPicture()) addChild(picture, 20, kSplashPictureTag);
+  if (!_loadingLabel) return;
   updateLoadingLabel();
+  const stage::Size visible = VQDevice::getInstance()->getWinSize();
+  _loadingLabel->setPosition(VQDevice::getInstance()->getOrigin());
+  _loadingLabel->setPositionLabel(stage::Vec2(visible.width * 0.5f, visible.height * 0.15f));
+  _loadingLabel->setLocalZOrder(kLabelZ);
 }
 
 void LoadingLayer::updateLoadingLabel() {
   loadingText_ = VQLocalization::getString("Loading...", "") + " (" +
                  TTSModel::getInstance()->getLoadingIndicator() + ")";
+  if (_loadingLabel) _loadingLabel->setString(loadingText_);
 }
 
 void LoadingLayer::spellCheckerDid(const std::string& word, bool correct) {
@@ -115,6 +129,7 @@ void LoadingLayer::voiceTest() {
   if (megabytes >= kMinimumFreeMegabytes) {
     voiceCopy_ = VoiceCopy::kPending;
     VQTTS::startVoiceCopy();
+    if (_loadingLabel) _loadingLabel->showWithDelay(kLabelDelay);
   } else {
     showErrorAlert(VQLocalization::getString("Insufficient storage", ""));
   }

@@ -27,6 +27,7 @@
 namespace stage {
 class Scene;
 }
+class VQMessageNode;
 
 class LoadingLayer : public VQLayer, public VQNotificationListener {
  public:
@@ -38,6 +39,7 @@ class LoadingLayer : public VQLayer, public VQNotificationListener {
   static constexpr int kAlertZ = 50;
   static constexpr const char* kVersionFile = "ttsversion.txt";
   static constexpr int kMinimumFreeMegabytes = 50;
+  static constexpr float kLabelDelay = 0.25f;
 
   // A new scene holding one new LoadingLayer.
   static stage::Scene* createScene();
@@ -84,6 +86,8 @@ class LoadingLayer : public VQLayer, public VQNotificationListener {
 
   int _probeAnswerCount = 0;
   float _minimumDisplayTime = 2.0f;
+  // The progress bubble (a child), null until the scene is entered.
+  VQMessageNode* _loadingLabel = nullptr;
   // Engine clock seconds at construction.
   double _startTime = 0.0;
   std::string loadingText_;

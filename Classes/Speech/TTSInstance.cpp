@@ -96,11 +96,8 @@ void TTSInstance::speakFullTextOnBoard(const std::vector<LetterSprite*>&, bool) 
   if (view_ == nullptr) return;
   GridSupport* grid = view_->getGridSupport();
   if (grid == nullptr) return;
-  std::vector<VectorLetterSprite*> words = grid->getWords(WordBuildingMode::AllTiles);
-  playLines(words);
-  for (VectorLetterSprite* word : words) {
-    if (word != nullptr) word->release();
-  }
+  const stage::Vector<VectorLetterSprite*> words = grid->getWords(kWordBuildingAllTiles);
+  playLines(words.data());
 }
 
 void TTSInstance::playLines(const std::vector<VectorLetterSprite*>& words) {

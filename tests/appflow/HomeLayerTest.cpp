@@ -291,3 +291,27 @@ TEST_F(HomeTest, LeavingRemovesTheKeyListener) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(HomeTest, TouchesAndASecondReplacementWaitForTheSlideToEnd) {
+  launch();
+  tapChild(HomeLayer::kBoardButtonTag);
+  auto* slide = dynamic_cast<stage::TransitionSlideInR*>(running());
+  ASSERT_NE(slide, nullptr);
+  engine.advance(0.1);
+  // A second tap on the button's place and a replacement asked mid-slide.
+  input.tap(VQHelp::fromPhotoshop({232.f, 369.f}));
+  stage::Scene* later = HomeLayer::createScene();
+  stage::Director::getInstance()->replaceScene(later);
+  engine.step();
+  EXPECT_EQ(running(), slide);
+  engine.advance(0.25);
+  // The slide ended with the game scene, and the waiting scene came after it.
+  engine.step();
+  EXPECT_EQ(running(), later);
+  ASSERT_NE(home(), nullptr);
+  EXPECT_EQ(dynamic_cast<stage::TransitionScene*>(running()), nullptr);
+}
+
+}  // namespace

@@ -7,7 +7,9 @@
 #include "AppFlowFixture.h"
 #include "Kestrova/Files/VQFileHelper.h"
 #include "Kestrova/Text/VQHelp.h"
+#include "Kestrova/Widgets/VQMessageNode.h"
 #include "Screens/LoadingLayer.h"
+#include "platform/engine/label/Label.h"
 #include "Speech/VQTTSHelp.h"
 #include "platform/engine/2d/TransitionScene.h"
 
@@ -125,6 +127,34 @@ TEST_F(LoadingTest, AFirstStartInstallsTheVoiceAndGoesHomeAfterTwoSeconds) {
   ASSERT_EQ(resumes.size(), 1u);
   EXPECT_TRUE(host::asBoolean(resumes[0].args.back()));
 }
+
+class BubbleTest : public LoadingTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(BubbleTest, ShowsOnlyWhileTheVoiceInstalls) {
+  const bool installing = GetParam();
+  if (!installing) {
+    writeVersion("160");
+    voiceFolder_ = true;
+  }
+  startLoading();
+  VQMessageNode* bubble = nullptr;
+  for (stage::Node* child : loading()->getChildren()) {
+    if (auto* found = dynamic_cast<VQMessageNode*>(child)) bubble = found;
+  }
+  ASSERT_NE(bubble, nullptr);
+  EXPECT_EQ(bubble->getLocalZOrder(), LoadingLayer::kLabelZ);
+  auto* text = dynamic_cast<stage::Label*>(bubble->getChildByTag(VQMessageNode::kLabelTag));
+  ASSERT_NE(text, nullptr);
+  EXPECT_EQ(text->getString(), "Loading... (0%)");
+  engine.advance(0.6);
+  EXPECT_EQ(bubble->isVisible(), installing);
+  EXPECT_EQ(bubble->getChildByTag(VQMessageNode::kBubbleTag)->isVisible(), installing);
+  if (!installing) return;
+  hostStub.deliver(&host::Natives::cppUpdateLoadingIndicator, std::string("40%"));
+  EXPECT_EQ(text->getString(), "Loading... (40%)");
+}
+
+INSTANTIATE_TEST_SUITE_P(InstallingOrReady, BubbleTest, ::testing::Bool());
 
 TEST_F(LoadingTest, AFailedCopyShowsTheErrorAndClosingItTriesAgain) {
   hostStub.answer(m::kDeviceInfos, host::HostValue(std::string("Desk 1")));

@@ -1,9 +1,11 @@
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <future>
 #include <thread>
 
 #include "DesktopHostFixture.h"
+#include "platform/engine/base/Log.h"
 #include "platform/host/desktop/DesktopSharing.h"
 
 namespace host::desktoptest {
@@ -110,8 +112,7 @@ TEST_F(DesktopHostTest, MailAndLinksGoToTheOpenerAsArguments) {
   EXPECT_TRUE(
       booleanBound(methods::kSendAndroidEmail, {std::string("help@example.org"), std::string(""),
                                                 std::string("Hi & bye\nline 2; rm -rf ~")}));
-  EXPECT_TRUE(booleanBound(methods::kOpenIntentUrl,
-                           {std::string("market://details?id=com.kestrova.talkboard")}));
+  EXPECT_TRUE(booleanBound(methods::kOpenIntentUrl, {std::string("https://example.org/help")}));
   EXPECT_FALSE(booleanBound(methods::kOpenIntentUrl, {std::string("--help")}));
   EXPECT_FALSE(booleanBound(methods::kOpenIntentUrl, {std::string("")}));
   ASSERT_EQ(opened_.size(), 2u);
@@ -119,8 +120,20 @@ TEST_F(DesktopHostTest, MailAndLinksGoToTheOpenerAsArguments) {
       opened_[0],
       (std::vector<std::string>{
           "xdg-open", "mailto:help@example.org?body=Hi%20%26%20bye%0Aline%202%3B%20rm%20-rf%20~"}));
-  EXPECT_EQ(opened_[1],
-            (std::vector<std::string>{"xdg-open", "market://details?id=com.kestrova.talkboard"}));
+  EXPECT_EQ(opened_[1], (std::vector<std::string>{"xdg-open", "https://example.org/help"}));
+}
+
+TEST_F(DesktopHostTest, AStorePageIsLoggedAndNeverLaunched) {
+  install();
+  std::vector<std::string> lines;
+  stage::setLogSink([&lines](const std::string& line) { lines.push_back(line); });
+  EXPECT_FALSE(booleanBound(methods::kOpenIntentUrl,
+                            {std::string("market://details?id=com.kestrova.talkboard.fr")}));
+  stage::setLogSink({});
+  EXPECT_TRUE(opened_.empty());
+  EXPECT_NE(std::find(lines.begin(), lines.end(),
+                      "store page not available on this computer: market://details?id=com.kestrova.talkboard.fr"),
+            lines.end());
 }
 
 TEST_F(DesktopHostTest, MailWithAFileExportsItThenOpensTheComposer) {

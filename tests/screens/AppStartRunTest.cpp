@@ -2,6 +2,11 @@
 // board and back; and a start with write access refused.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
 #include "ScreenRun.h"
 
 namespace {
@@ -47,6 +52,9 @@ TEST(AppStartRunTest, FromTheSplashToHomeIntoTheBoardAndBack) {
   for (const char* name : {"splash", "loading"}) {
     EXPECT_TRUE(ScreenRun::near(ScreenRun::at(run.screenshot(name), 60, 478), kCoral)) << name;
   }
+  // The loading screen's green progress bubble, low in the middle.
+  EXPECT_TRUE(ScreenRun::near(ScreenRun::at(run.screenshot("loading"), 150, 100), {147, 183, 51, 255}, 16));
+  EXPECT_FALSE(ScreenRun::near(ScreenRun::at(run.screenshot("splash"), 150, 100), {147, 183, 51, 255}, 16));
   // The first start installed the voice.
   EXPECT_TRUE(std::filesystem::exists(run.dataRoot() + "ttsversion.txt"));
   expectHome(run.screenshot("home"));
@@ -56,6 +64,18 @@ TEST(AppStartRunTest, FromTheSplashToHomeIntoTheBoardAndBack) {
     EXPECT_FALSE(ScreenRun::near(ScreenRun::at(board, face.x, face.y), face.color, 16)) << face.name;
   }
   expectHome(run.screenshot("home-again"));
+}
+
+TEST(AppStartRunTest, AVoicesRootThatIsAFileIsReplacedByTheInstalledVoice) {
+  ScreenRun run("voice-root-file");
+  std::filesystem::create_directories(run.dataRoot() + "tts");
+  std::ofstream(run.dataRoot() + "tts/voice") << "not a folder";
+  std::ofstream(run.dataRoot() + "ttsversion.txt") << "159";
+  ASSERT_EQ(run.start({}, "app-start.run"), 0) << run.errors();
+  EXPECT_TRUE(std::filesystem::is_regular_file(run.dataRoot() + "tts/voice/160/voices.ini"));
+  std::ifstream version(run.dataRoot() + "ttsversion.txt");
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(version), {}), "160");
+  expectHome(run.screenshot("home"));
 }
 
 TEST(AppStartRunTest, WithWritingRefusedTheAppWaitsOnTheLaunchScreen) {

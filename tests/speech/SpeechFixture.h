@@ -82,20 +82,11 @@ class ScriptedGrid : public GridSupport {
     auto* grid = new ScriptedGrid();
     return stage::finishCreate(grid, grid->init());
   }
-  ~ScriptedGrid() override {
-    for (auto* word : words_) word->release();
-  }
-  void addWord(VectorLetterSprite* word) {
-    word->retain();
-    words_.push_back(word);
-  }
-  std::vector<VectorLetterSprite*> getWords(WordBuildingMode) override {
-    for (auto* word : words_) word->retain();
-    return words_;
-  }
+  void addWord(VectorLetterSprite* word) { words_.pushBack(word); }
+  stage::Vector<VectorLetterSprite*> getWords(int) override { return words_; }
 
  private:
-  std::vector<VectorLetterSprite*> words_;
+  stage::Vector<VectorLetterSprite*> words_;
 };
 
 // A board view that records the pipeline's calls instead of drawing.

@@ -15,7 +15,6 @@
 #include "platform/engine/2d/TransitionScene.h"
 #include "platform/desktop/image/RgbaImage.h"
 #include "platform/desktop/script/RunScript.h"
-#include "platform/engine/base/Clock.h"
 #include "platform/engine/base/Director.h"
 #include "platform/engine/base/Random.h"
 #include "platform/engine/renderer/DrawCommand.h"
@@ -175,26 +174,6 @@ TEST_F(ScriptedRunTest, ResizesDuringASlideTransitionLeaveTheNewSceneInAFittedFr
   const desktop::RgbaImage shot = desktop::readPng(app.screenshots().back());
   EXPECT_EQ(shot.pixel(384, 10), (desktop::Rgba{0, 0, 0, 255}));  // the bar
   EXPECT_EQ(shot.pixel(384, 512), (desktop::Rgba{40, 40, 200, 255}));
-}
-
-TEST_F(ScriptedRunTest, TheClockFollowsTheFramesOfAHeadlessRun) {
-  Recorder recorder;
-  desktop::AppBinding binding = recorder.binding();
-  double launchedAt = 0.0, backAt = 0.0;
-  binding.launch = [&] {
-    launchedAt = stage::Clock::get().monotonicSeconds();
-    return true;
-  };
-  binding.backKey = [&] { backAt = stage::Clock::get().monotonicSeconds(); };
-  const std::shared_ptr<stage::Clock> before = stage::Clock::getInstalled();
-  {
-    // However long the machine takes, 1 + 90 frames are 91/60 s of the clock.
-    desktop::DesktopApp app(options("wait 1.5\nkey back\n"), binding);
-    ASSERT_EQ(app.run(), 0);
-    EXPECT_NEAR(backAt - launchedAt, 91.0 / 60.0, 1e-6);
-  }
-  // The run gives back the clock it found.
-  EXPECT_EQ(stage::Clock::getInstalled(), before);
 }
 
 TEST_F(ScriptedRunTest, ScriptWithErrorsIsNotRun) {

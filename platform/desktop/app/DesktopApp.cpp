@@ -7,6 +7,7 @@
 #include "platform/desktop/render/DrawListRenderer.h"
 #include "platform/desktop/render/PixelMapping.h"
 #include "platform/engine/base/AutoreleasePool.h"
+#include "platform/engine/base/Clock.h"
 #include "platform/engine/base/Director.h"
 #include "platform/engine/base/GLView.h"
 #include "platform/engine/base/Log.h"
@@ -39,7 +40,15 @@ DesktopApp::DesktopApp(DesktopOptions options, AppBinding binding)
 
 DesktopApp::~DesktopApp() {
   renderer_.reset();
-  if (frameClock_) stage::Clock::install(replacedClock_);
+  if (frameClock_) stage::Clock::install(nullptr);
+}
+
+void DesktopApp::useFrameClock() {
+  // Only in place of the system clock: a test's own clock stays in force.
+  if (frameClock_ || !dynamic_cast<stage::SystemClock*>(&stage::Clock::get())) return;
+  const stage::SystemClock system;
+  frameClock_ = std::make_shared<stage::ManualClock>(system.monotonicSeconds(), system.secondsSince1970());
+  stage::Clock::install(frameClock_);
 }
 
 float DesktopApp::interval() const {
@@ -52,6 +61,9 @@ bool DesktopApp::start() {
     for (const std::string& error : options_.script.errors) stage::log("script %s", error.c_str());
     return false;
   }
+  // Offscreen, time is the frames' time, so a scripted run repeats exactly
+  // however slowly the machine runs it.
+  if (options_.headless) useFrameClock();
   // The host's side of the start: the activity runs, the library is loaded
   // (app-init), the surface is made with the app's attributes, then launch.
   call(binding_.activityStart);
@@ -65,12 +77,8 @@ bool DesktopApp::start() {
     if (!opened) stage::log("DesktopApp: no window, running offscreen");
   }
   if (!opened && !surface_.openOffscreen(width, height)) return false;
+  if (!opened) useFrameClock();
   renderer_ = std::make_unique<DrawListRenderer>(surface_.renderer());
-  if (!surface_.isWindow()) {
-    replacedClock_ = stage::Clock::getInstalled();
-    frameClock_ = std::make_shared<FrameClock>();
-    stage::Clock::install(frameClock_);
-  }
 
   stage::Director* director = stage::Director::getInstance();
   frame_ = fitFrame(surface_.width(), surface_.height());

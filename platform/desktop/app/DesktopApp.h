@@ -14,8 +14,8 @@
 //   int status = app.run();     // 0 when every step went well
 //
 // Headless frames advance by exactly one animation interval each, and the
-// engine's clock with them (FrameClock.h), so a scripted run gives the same
-// screenshots every time.
+// engine's clock (stage::Clock) moves with them, so a scripted run gives the
+// same screenshots every time, however busy the machine.
 //
 // A frame is drawn only when its draw list differs from what is shown (or
 // the window lost it). In the window, frames run at 60 per second while
@@ -34,10 +34,10 @@
 #include "platform/desktop/app/AppBinding.h"
 #include "platform/desktop/app/DesktopSurface.h"
 #include "platform/desktop/app/FingerIds.h"
-#include "platform/desktop/app/FrameClock.h"
 #include "platform/desktop/app/FrameFit.h"
 #include "platform/desktop/render/ShownFrame.h"
 #include "platform/desktop/script/RunScript.h"
+#include "platform/engine/base/Clock.h"
 
 namespace desktop {
 
@@ -77,6 +77,8 @@ class DesktopApp {
 
  private:
   bool start();
+  // Installs frameClock_ when the system clock is in force.
+  void useFrameClock();
   void frame(float dt);
   void draw(bool screenshot, const std::string& name);
   bool playStep(const ScriptStep& step);
@@ -98,14 +100,13 @@ class DesktopApp {
   AppBinding binding_;
   DesktopSurface surface_;
   std::unique_ptr<DrawListRenderer> renderer_;
+  // Offscreen runs: the engine's clock, moved by each frame's step.
+  std::shared_ptr<stage::ManualClock> frameClock_;
   FingerIds fingers_;
   FrameBox frame_;  // where the app's frame sits in the window
   std::map<int, std::pair<float, float>> down_;  // touch id -> last pixel
   std::vector<std::string> screenshots_;
   ShownFrame shown_;
-  // Headless: the clock follows the frames; the clock it replaced comes back at the end.
-  std::shared_ptr<FrameClock> frameClock_;
-  std::shared_ptr<stage::Clock> replacedClock_;
   bool redrawNeeded_ = true;  // the window lost what it showed (start, resize, expose)
   uint64_t framesRun_ = 0, framesDrawn_ = 0;
   uint64_t startedAt_ = 0;  // performance counter at the start of run()

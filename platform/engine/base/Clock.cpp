@@ -18,8 +18,6 @@ Clock& Clock::get() {
 
 void Clock::install(std::shared_ptr<Clock> clock) { installed() = std::move(clock); }
 
-std::shared_ptr<Clock> Clock::getInstalled() { return installed(); }
-
 double SystemClock::monotonicSeconds() const {
   using namespace std::chrono;
   return duration<double>(steady_clock::now().time_since_epoch()).count();

@@ -20,8 +20,6 @@ class Clock {
   static Clock& get();
   // Installs a clock; null restores the system clock.
   static void install(std::shared_ptr<Clock> clock);
-  // The installed clock; null while the system clock is in force.
-  static std::shared_ptr<Clock> getInstalled();
 };
 
 class SystemClock final : public Clock {

@@ -5,14 +5,24 @@
 // did-fail when the file is missing or the page can not be had. Remote pages
 // are asked of the page answerer (offline unless one is installed: the test
 // harness answers from its table).
+//
+// A local page (a file, or HTML given as a string) is laid out with litehtml
+// at the view's width and drawn through the engine's renderer (HtmlPage.h):
+// style sheets and pictures come only from the page's own folder. A drag
+// scrolls a page taller than the view; a tap on a link resolves it against
+// the page's address and follows it (through should-start, like every
+// navigation). Remote pages are not drawn (a white page).
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "platform/engine/ui/Widget.h"
 
 namespace stage::ui {
+
+class HtmlPage;
 
 class WebView : public Widget {
  public:
@@ -48,13 +58,30 @@ class WebView : public Widget {
 
   static void setPageAnswerer(PageAnswerer answerer);
 
+  // The laid-out page (null while none is shown) and its scroll place: the
+  // page y shown at the view's top edge, 0 to page height - view height.
+  HtmlPage* getPage() const { return page_.get(); }
+  float getScrollTop() const { return scrollTop_; }
+  void scrollTo(float top);
+  // A link of the current page made absolute: an address with a scheme as
+  // it is, a relative one against the page's folder; "" for a link to this
+  // page (#...), and for an absolute path or ".." step under a local page.
+  std::string resolveLink(const std::string& href) const;
+
   void draw(Renderer* renderer, const AffineTransform& transform, uint32_t flags) override;
 
  protected:
-  WebView() = default;
+  WebView();
+  ~WebView() override;
+  void onSizeChanged() override;
+  void pushDownEvent() override;
+  void moveEvent() override;
+  void releaseUpEvent() override;
+  void cancelUpEvent() override;
 
  private:
   void navigate(const std::string& url, bool isFile);
+  void showPage(const std::string& folder);
 
   ShouldStartLoading shouldStart_;
   LoadingCallback didFinish_;
@@ -64,7 +91,12 @@ class WebView : public Widget {
   std::vector<std::string> history_;
   bool scalesPageToFit_ = false;
   bool loading_ = false;
+  bool currentIsFile_ = false;
   unsigned int loadNumber_ = 0;
+  std::unique_ptr<HtmlPage> page_;
+  float scrollTop_ = 0.f;
+  float scrollAtPress_ = 0.f;
+  bool dragging_ = false;
 };
 
 }  // namespace stage::ui

@@ -88,7 +88,14 @@ bool DesktopSharing::sendEmailWithFile(const std::string& path, const std::strin
   return open(mailtoUrl("", subject, body));
 }
 
-bool DesktopSharing::openUrl(const std::string& url) { return open(url); }
+bool DesktopSharing::openUrl(const std::string& url) {
+  // A phone's store page has nothing to open it on a desktop.
+  if (url.rfind("market://", 0) == 0) {
+    stage::log("store page not available on this computer: %s", url.c_str());
+    return false;
+  }
+  return open(url);
+}
 
 std::string DesktopSharing::mailtoUrl(const std::string& to, const std::string& subject,
                                       const std::string& body) {
