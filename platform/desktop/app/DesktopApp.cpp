@@ -181,7 +181,7 @@ void DesktopApp::displayChanged() {
   const float before = view->getDPI();
   applyDisplayDpi(view, windowDisplayDpi(surface_.window()));
   // The same frame on a screen of another density: the core lays out again.
-  if (view->getDPI() != before) call(binding_.frameSizeChanged, surface_.width(), surface_.height());
+  if (view->getDPI() != before) call(binding_.frameSizeChanged, frame_.width, frame_.height);
 }
 
 void DesktopApp::goBackground() {
