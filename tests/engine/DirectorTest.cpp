@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <limits>
+
+#include "platform/engine/2d/Scene.h"
+#include "platform/engine/actions/ActionInterval.h"
 #include "platform/engine/base/AutoreleasePool.h"
 #include "platform/engine/base/Director.h"
 #include "platform/engine/base/Ref.h"
@@ -103,6 +108,56 @@ TEST(DirectorTest, StoppedAnimationStillDeliversQueuedCalls) {
   director->startAnimation();
   engine.step();
   EXPECT_EQ(timerFired, 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(DirectorTest, TimeToNextFrameWorkTellsAFrameLoopHowLongItMaySleep) {
+  constexpr double kNever = std::numeric_limits<double>::infinity();
+  struct Case {
+    const char* name;
+    std::function<void(Scene*)> set;
+    double expected;
+  };
+  const Case cases[] = {
+      {"a still scene", [](Scene*) {}, kNever},
+      {"a one-shot timer", [](Scene* s) { s->scheduleOnce([](float) {}, 2.f, "t"); }, 2.0},
+      {"a repeating timer", [](Scene* s) { s->schedule([](float) {}, 0.5f, "t"); }, 0.5},
+      {"a per-frame callback", [](Scene* s) { s->schedule([](float) {}, "t"); }, 0.0},
+      {"a running action", [](Scene* s) { s->runAction(DelayTime::create(3.f)); }, 0.0},
+      {"a timer of a node not in the scene", [](Scene*) {
+         Node* loose = Node::create();  // kept by the pool until the next frame
+         loose->scheduleOnce([](float) {}, 1.f, "t");
+         loose->runAction(DelayTime::create(3.f));
+       }, kNever},
+      {"work queued from another thread",
+       [](Scene*) { Director::getInstance()->getScheduler()->performFunctionInMainThread([] {}); }, 0.0},
+      {"a scene waiting to come in", [](Scene*) { Director::getInstance()->replaceScene(Scene::create()); }, 0.0},
+      {"a timer while the animation is stopped", [](Scene* s) {
+         s->scheduleOnce([](float) {}, 1.f, "t");
+         Director::getInstance()->stopAnimation();
+       }, kNever},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    harness::EngineHarness engine;
+    Scene* scene = Scene::create();
+    Director::getInstance()->runWithScene(scene);
+    engine.step();
+    c.set(scene);
+    EXPECT_DOUBLE_EQ(Director::getInstance()->getTimeToNextFrameWork(), c.expected);
+  }
+  // A timer's time left shrinks as frames pass.
+  harness::EngineHarness engine;
+  Scene* scene = Scene::create();
+  Director::getInstance()->runWithScene(scene);
+  scene->scheduleOnce([](float) {}, 2.f, "t");
+  engine.advance(0.5);
+  EXPECT_NEAR(Director::getInstance()->getTimeToNextFrameWork(), 1.5, 1e-4);
+  engine.advance(1.6);
+  EXPECT_EQ(Director::getInstance()->getTimeToNextFrameWork(), kNever);  // fired and gone
 }
 
 }  // namespace

@@ -9,6 +9,10 @@
 #include <vector>
 
 #include "platform/desktop/app/DesktopApp.h"
+#include "platform/desktop/app/EngineBinding.h"
+#include "platform/engine/2d/Layer.h"
+#include "platform/engine/2d/Scene.h"
+#include "platform/engine/2d/TransitionScene.h"
 #include "platform/desktop/image/RgbaImage.h"
 #include "platform/desktop/script/RunScript.h"
 #include "platform/engine/base/Director.h"
@@ -145,6 +149,31 @@ TEST_F(ScriptedRunTest, ASeedReplacesTheLaunchsClockSeed) {
   EXPECT_EQ(firstDraw(99), firstDraw(99));
   EXPECT_NE(firstDraw(100), firstDraw(99));
   EXPECT_NE(firstDraw(std::nullopt), std::mt19937_64(99)());
+}
+
+TEST_F(ScriptedRunTest, ResizesDuringASlideTransitionLeaveTheNewSceneInAFittedFrame) {
+  Recorder recorder;
+  desktop::AppBinding binding = recorder.binding();
+  desktop::bindEngine(binding);
+  stage::Scene* incoming = nullptr;
+  binding.launch = [&incoming] {
+    stage::Scene* first = stage::Scene::create();
+    first->addChild(stage::LayerColor::create(stage::Color4B(200, 40, 40, 255)));
+    stage::Director::getInstance()->runWithScene(first);
+    incoming = stage::Scene::create();
+    incoming->addChild(stage::LayerColor::create(stage::Color4B(40, 40, 200, 255)));
+    stage::Director::getInstance()->replaceScene(stage::TransitionSlideInR::create(0.5f, incoming));
+    return true;
+  };
+  desktop::DesktopApp app(options("wait 0.2\nresize 600 760\nresize 4000 300\nresize 1 1\nresize 768 1024\n"
+                                  "wait 0.6\nscreenshot after\n"),
+                          binding);
+  ASSERT_EQ(app.run(), 0);
+  EXPECT_EQ(stage::Director::getInstance()->getRunningScene(), incoming);
+  EXPECT_EQ(stage::Director::getInstance()->getOpenGLView()->getFrameSize(), stage::Size(768, 576));
+  const desktop::RgbaImage shot = desktop::readPng(app.screenshots().back());
+  EXPECT_EQ(shot.pixel(384, 10), (desktop::Rgba{0, 0, 0, 255}));  // the bar
+  EXPECT_EQ(shot.pixel(384, 512), (desktop::Rgba{40, 40, 200, 255}));
 }
 
 TEST_F(ScriptedRunTest, ScriptWithErrorsIsNotRun) {

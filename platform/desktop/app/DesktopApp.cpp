@@ -27,6 +27,8 @@ void call(const F& function, Args&&... args) {
 // Longest step a window frame may take, so a stall does not make the
 // animations jump.
 constexpr float kLongestFrame = 0.25f;
+// Longest sleep of a still screen between two looks at the clock.
+constexpr double kLongestSleep = 1.0;
 
 // Mouse events SDL makes from touch-screen fingers (SDL_TOUCH_MOUSEID); the
 // fingers themselves are handled, so these are skipped.
@@ -103,13 +105,19 @@ bool DesktopApp::start() {
 void DesktopApp::frame(float dt) {
   if (frameClock_) frameClock_->advance(dt);
   stage::Director::getInstance()->mainLoop(dt);
+  ++framesRun_;
   if (!inBackground_) draw(false, "");
 }
 
 void DesktopApp::draw(bool screenshot, const std::string& name) {
-  surface_.clear();
   const stage::GLView* view = stage::Director::getInstance()->getOpenGLView();
   std::shared_ptr<const stage::DrawList> list = binding_.drawList ? binding_.drawList() : nullptr;
+  // A frame that would paint what is already shown is not drawn again.
+  if (!screenshot && !redrawNeeded_ && list && !shown_.differs(*list)) return;
+  redrawNeeded_ = false;
+  shown_.remember(list);
+  ++framesDrawn_;
+  surface_.clear();
   if (view && list) {
     // The frame sits inside the window, bars around it (see FrameFit.h).
     const stage::Size frameSize(static_cast<float>(frame_.width), static_cast<float>(frame_.height));
@@ -128,6 +136,11 @@ void DesktopApp::draw(bool screenshot, const std::string& name) {
   }
   surface_.present();
   renderer_->endFrame();
+  if (surface_.isWindow() && framesDrawn_ == 1) {
+    const double ms = static_cast<double>(SDL_GetPerformanceCounter() - startedAt_) * 1000.0 /
+                      static_cast<double>(SDL_GetPerformanceFrequency());
+    stage::log("DesktopApp: first frame shown after %.0f ms", ms);
+  }
 }
 
 void DesktopApp::runFrames(int count) {
@@ -155,6 +168,7 @@ void DesktopApp::cancelFingersDown() {
 
 void DesktopApp::resized(int width, int height) {
   if (width < 1 || height < 1) return;
+  redrawNeeded_ = true;
   frame_ = fitFrame(width, height);
   stage::GLView* view = stage::Director::getInstance()->getOpenGLView();
   if (view) view->setFrameSize(static_cast<float>(frame_.width), static_cast<float>(frame_.height));
@@ -167,7 +181,7 @@ void DesktopApp::displayChanged() {
   const float before = view->getDPI();
   applyDisplayDpi(view, windowDisplayDpi(surface_.window()));
   // The same frame on a screen of another density: the core lays out again.
-  if (view->getDPI() != before) call(binding_.frameSizeChanged, surface_.width(), surface_.height());
+  if (view->getDPI() != before) call(binding_.frameSizeChanged, frame_.width, frame_.height);
 }
 
 void DesktopApp::goBackground() {
@@ -180,6 +194,7 @@ void DesktopApp::goBackground() {
 void DesktopApp::goForeground() {
   if (!inBackground_) return;
   inBackground_ = false;
+  redrawNeeded_ = true;
   call(binding_.activityResume);
   call(binding_.enterForeground);
 }
@@ -279,6 +294,8 @@ void DesktopApp::handleEvents() {
       case SDL_WINDOWEVENT:
         if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
           resized(surface_.width(), surface_.height());
+        } else if (event.window.event == SDL_WINDOWEVENT_EXPOSED) {
+          redrawNeeded_ = true;
         } else if (event.window.event == SDL_WINDOWEVENT_DISPLAY_CHANGED) {
           displayChanged();
         } else if (event.window.event == SDL_WINDOWEVENT_MINIMIZED) {
@@ -338,7 +355,46 @@ void DesktopApp::handleEvents() {
   }
 }
 
+void DesktopApp::runWindow() {
+  stage::Director* director = stage::Director::getInstance();
+  const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+  auto seconds = [frequency](Uint64 from, Uint64 to) { return static_cast<double>(to - from) / frequency; };
+  // Host callbacks queued from other threads wake the loop from its wait.
+  director->getScheduler()->setWakeUp([] {
+    SDL_Event wake{};
+    wake.type = SDL_USEREVENT;
+    SDL_PushEvent(&wake);
+  });
+  SDL_StartTextInput();
+  Uint64 last = SDL_GetPerformanceCounter();
+  while (!director->isEnded()) {
+    const double idle = director->getTimeToNextFrameWork();
+    if (idle > static_cast<double>(interval()) && !redrawNeeded_) {
+      // Nothing moves: sleep until an event or the next timer, then bring
+      // the clock up to date in one frame (only timers can be due in it;
+      // what the event starts begins in the next frame, from its start).
+      const double sleep = std::min(idle, kLongestSleep);
+      SDL_WaitEventTimeout(nullptr, static_cast<int>(std::ceil(sleep * 1000.0)));
+      const Uint64 now = SDL_GetPerformanceCounter();
+      frame(static_cast<float>(seconds(last, now)));
+      last = now;
+    }
+    handleEvents();
+    const Uint64 now = SDL_GetPerformanceCounter();
+    const float dt = std::min(static_cast<float>(seconds(last, now)), kLongestFrame);
+    last = now;
+    frame(dt);
+    const double wait = static_cast<double>(interval()) - seconds(now, SDL_GetPerformanceCounter());
+    if (wait > 0.0 && director->getTimeToNextFrameWork() <= static_cast<double>(interval())) {
+      SDL_Delay(static_cast<Uint32>(wait * 1000.0));
+    }
+  }
+  SDL_StopTextInput();
+  director->getScheduler()->setWakeUp(nullptr);
+}
+
 int DesktopApp::run() {
+  startedAt_ = SDL_GetPerformanceCounter();
   if (!start()) return 1;
   stage::Director* director = stage::Director::getInstance();
   const bool scripted = !options_.script.steps.empty();
@@ -356,20 +412,7 @@ int DesktopApp::run() {
   } else if (!surface_.isWindow()) {
     runFrames(options_.headlessFrames);
   } else {
-    SDL_StartTextInput();
-    Uint64 last = SDL_GetPerformanceCounter();
-    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
-    while (!director->isEnded()) {
-      handleEvents();
-      const Uint64 now = SDL_GetPerformanceCounter();
-      const float dt = std::min(static_cast<float>(static_cast<double>(now - last) / frequency), kLongestFrame);
-      last = now;
-      frame(dt);
-      const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / frequency;
-      const double wait = static_cast<double>(interval()) - spent;
-      if (wait > 0.0) SDL_Delay(static_cast<Uint32>(wait * 1000.0));
-    }
-    SDL_StopTextInput();
+    runWindow();
   }
   cancelFingersDown();
   director->end();

@@ -16,6 +16,12 @@
 // Headless frames advance by exactly one animation interval each, and the
 // engine's clock (stage::Clock) moves with them, so a scripted run gives the
 // same screenshots every time, however busy the machine.
+//
+// A frame is drawn only when its draw list differs from what is shown (or
+// the window lost it). In the window, frames run at 60 per second while
+// something moves (an action, a per-frame callback, a transition); on a
+// still screen the loop sleeps until the next event, queued host callback
+// or timer, then brings the clock up to date in one frame.
 #pragma once
 
 #include <cstdint>
@@ -29,6 +35,7 @@
 #include "platform/desktop/app/DesktopSurface.h"
 #include "platform/desktop/app/FingerIds.h"
 #include "platform/desktop/app/FrameFit.h"
+#include "platform/desktop/render/ShownFrame.h"
 #include "platform/desktop/script/RunScript.h"
 #include "platform/engine/base/Clock.h"
 
@@ -63,6 +70,10 @@ class DesktopApp {
 
   // The screenshot files written, in order (full paths).
   const std::vector<std::string>& screenshots() const { return screenshots_; }
+  // Frames run, and frames drawn (a frame that changes nothing on screen is
+  // not drawn).
+  uint64_t framesRun() const { return framesRun_; }
+  uint64_t framesDrawn() const { return framesDrawn_; }
 
  private:
   bool start();
@@ -72,6 +83,9 @@ class DesktopApp {
   void draw(bool screenshot, const std::string& name);
   bool playStep(const ScriptStep& step);
   void runFrames(int count);
+  // The window's loop: frames while something moves, a wait for the next
+  // event or timer while nothing does.
+  void runWindow();
   void handleEvents();
   void touch(int id, TouchPhase phase, float pixelX, float pixelY);
   // Fingers still down when the run ends are cancelled, as a closing
@@ -94,6 +108,10 @@ class DesktopApp {
   FrameBox frame_;  // where the app's frame sits in the window
   std::map<int, std::pair<float, float>> down_;  // touch id -> last pixel
   std::vector<std::string> screenshots_;
+  ShownFrame shown_;
+  bool redrawNeeded_ = true;  // the window lost what it showed (start, resize, expose)
+  uint64_t framesRun_ = 0, framesDrawn_ = 0;
+  uint64_t startedAt_ = 0;  // performance counter at the start of run()
   bool inBackground_ = false;
   bool mouseDown_ = false;
   bool failed_ = false;

@@ -44,8 +44,10 @@ bool DesktopSurface::openWindow(const std::string& title, int width, int height,
     return false;
   }
   videoStarted_ = true;
-  // SDL falls back to drawing nowhere when it finds no screen.
-  if (const char* driver = SDL_GetCurrentVideoDriver(); !driver || isScreenless(driver)) {
+  // SDL falls back to drawing nowhere when it finds no screen; only a
+  // driver asked for by name (SDL_VIDEODRIVER) may be a screenless one.
+  const char* asked = std::getenv("SDL_VIDEODRIVER");
+  if (const char* driver = SDL_GetCurrentVideoDriver(); !driver || (isScreenless(driver) && !(asked && *asked))) {
     stage::log("DesktopSurface: no display (video driver %s)", driver ? driver : "none");
     close();
     return false;
@@ -66,7 +68,13 @@ bool DesktopSurface::openWindow(const std::string& title, int width, int height,
     close();
     return false;
   }
-  renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+  // SDL's software renderer, unless SDL_RENDER_DRIVER names another: a 2-D
+  // frame of this size is cheap to draw on the processor, and it keeps the
+  // GL drivers out of the process (with Mesa's llvmpipe over 80 MiB and a
+  // thread per core, for frames that are mostly not drawn at all).
+  SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, "software", SDL_HINT_DEFAULT);
+  SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
+  renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_TARGETTEXTURE);
   if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
   if (!renderer_) {
     stage::log("DesktopSurface: no renderer: %s", SDL_GetError());

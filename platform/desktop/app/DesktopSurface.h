@@ -1,7 +1,8 @@
-// DesktopSurface is where frames are drawn: an SDL2 window (resizable, with
-// a hardware renderer when there is one) or, headless, an offscreen surface
-// drawn by SDL's software renderer. Both give the same SDL_Renderer to draw
-// on and can read back the last drawn frame for a screenshot.
+// DesktopSurface is where frames are drawn: an SDL2 window (resizable, drawn
+// by SDL's software renderer unless SDL_RENDER_DRIVER names another) or,
+// headless, an offscreen surface drawn by the software renderer too. Both
+// give the same SDL_Renderer to draw on and can read back the last drawn
+// frame for a screenshot.
 #pragma once
 
 #include <SDL.h>
@@ -26,7 +27,8 @@ class DesktopSurface {
   static bool displayReachable();
 
   // Opens a window whose GL surface has the asked attributes; false
-  // (logged) when there is no display.
+  // (logged) when there is no display. SDL's screenless drivers open a
+  // window only when SDL_VIDEODRIVER asks for them by name.
   bool openWindow(const std::string& title, int width, int height, const SurfaceAttributes& attributes = {});
   // Opens an offscreen surface; needs no display.
   bool openOffscreen(int width, int height);

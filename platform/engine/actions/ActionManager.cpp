@@ -159,6 +159,16 @@ bool ActionManager::isTargetPaused(const Node* target) const {
   return entry && entry->paused;
 }
 
+bool ActionManager::hasRunningActions() const {
+  for (const auto& entry : entries_) {
+    if (entry->dead || entry->paused) continue;
+    for (const Action* action : entry->actions) {
+      if (action) return true;
+    }
+  }
+  return false;
+}
+
 void ActionManager::update(float dt) {
   const bool wasUpdating = updating_;
   updating_ = true;

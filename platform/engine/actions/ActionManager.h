@@ -38,6 +38,8 @@ class ActionManager {
   Action* getActionByTag(int tag, const Node* target) const;
   size_t getNumberOfRunningActionsInTarget(const Node* target) const;
   size_t getNumberOfTargets() const;
+  // Whether any action of a target that is not paused is still running.
+  bool hasRunningActions() const;
 
   void pauseTarget(Node* target);
   void resumeTarget(Node* target);

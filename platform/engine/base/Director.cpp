@@ -1,6 +1,7 @@
 #include "platform/engine/base/Director.h"
 
 #include <climits>
+#include <limits>
 
 #include "platform/engine/2d/Scene.h"
 #include "platform/engine/2d/SpriteFrameCache.h"
@@ -142,6 +143,14 @@ void Director::mainLoop(float dt) {
     ++totalFrames_;
   }
   AutoreleasePool::getInstance().clear();
+}
+
+double Director::getTimeToNextFrameWork() const {
+  // Work from other threads is delivered even while the animation is stopped.
+  if (scheduler_->hasFunctionsToPerform()) return 0.0;
+  if (!animating_) return std::numeric_limits<double>::infinity();
+  if (nextScene_ || transitionHandover_ || isInTransition() || actionManager_->hasRunningActions()) return 0.0;
+  return scheduler_->nextCallIn(actionManager_.get());
 }
 
 void Director::reset() {

@@ -82,6 +82,13 @@ class Director {
   bool isEnded() const { return ended_; }
 
   void mainLoop(float dt);
+
+  // Seconds until a frame has something to do: 0 while an action runs, a
+  // callback runs every frame, a scene is waiting to come in or a transition
+  // runs, or work is queued from another thread; the time to the next timer
+  // otherwise; infinity when nothing is due (then only input, a resize or
+  // queued work can change the screen). A frame loop may sleep that long.
+  double getTimeToNextFrameWork() const;
   unsigned int getTotalFrames() const { return totalFrames_; }
   float getDeltaTime() const { return deltaTime_; }
 

@@ -1,6 +1,7 @@
 #include "platform/engine/base/Scheduler.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace stage {
 
@@ -197,9 +198,44 @@ void Scheduler::update(float rawDt) {
   }
 }
 
+bool Scheduler::hasFunctionsToPerform() const {
+  std::lock_guard<std::mutex> lock(functionsMutex_);
+  return !functionsToPerform_.empty();
+}
+
+double Scheduler::nextCallIn(const void* ignoring) const {
+  constexpr double kNever = std::numeric_limits<double>::infinity();
+  if (timeScale_ <= 0.f) return kNever;
+  double next = kNever;
+  for (const auto* list : {&updates_, &addedUpdates_}) {
+    for (const auto& entry : *list) {
+      if (!entry->dead && entry->target != ignoring && !isTargetPaused(entry->target)) return 0.0;
+    }
+  }
+  for (const auto* list : {&timers_, &addedTimers_}) {
+    for (const auto& timer : *list) {
+      if (timer->dead || isTargetPaused(timer->target)) continue;
+      float left = 0.f;
+      if (timer->waitingForDelay) {
+        left = timer->delay - timer->elapsed;
+      } else if (timer->interval > 0.f) {
+        left = timer->interval - timer->elapsed;
+      }
+      next = std::min(next, std::max(0.0, static_cast<double>(left)) / static_cast<double>(timeScale_));
+    }
+  }
+  return next;
+}
+
+void Scheduler::setWakeUp(std::function<void()> wakeUp) {
+  std::lock_guard<std::mutex> lock(functionsMutex_);
+  wakeUp_ = std::move(wakeUp);
+}
+
 void Scheduler::performFunctionInMainThread(std::function<void()> function) {
   std::lock_guard<std::mutex> lock(functionsMutex_);
   functionsToPerform_.push_back(std::move(function));
+  if (wakeUp_) wakeUp_();
 }
 
 void Scheduler::runFunctionsToBePerformed() {

@@ -68,8 +68,17 @@ class Scheduler {
   // One frame of `dt` seconds.
   void update(float dt);
 
-  // Thread-safe: queues work for the start of the next frame.
+  // Seconds until a callback is due: 0 when one runs every frame (a
+  // per-frame update, an interval of 0), the time left to the next firing
+  // otherwise, infinity when nothing is scheduled. Paused targets and
+  // `ignoring` (the action manager's own update) do not count.
+  double nextCallIn(const void* ignoring = nullptr) const;
+
+  // Thread-safe: queues work for the start of the next frame, then calls
+  // the wake-up (a frame loop waiting for events is woken by it).
   void performFunctionInMainThread(std::function<void()> function);
+  void setWakeUp(std::function<void()> wakeUp);
+  bool hasFunctionsToPerform() const;
   // Runs what was queued (the director does this first in every frame).
   void runFunctionsToBePerformed();
   void removeAllFunctionsToBePerformed();
@@ -89,8 +98,9 @@ class Scheduler {
   bool updating_ = false;
   float timeScale_ = 1.f;
 
-  std::mutex functionsMutex_;
+  mutable std::mutex functionsMutex_;
   std::vector<std::function<void()>> functionsToPerform_;
+  std::function<void()> wakeUp_;
 };
 
 }  // namespace stage
