@@ -1,6 +1,7 @@
 #include "App/ScreenTable.h"
 
 #include "Model/TTSModel.h"
+#include "Screens/BoardScreen.h"
 #include "Screens/HomeLayer.h"
 #include "Screens/KeyboardScreen.h"
 #include "Screens/LoadingLayer.h"
@@ -10,6 +11,8 @@
 const std::vector<ScreenEntry>& ScreenTable::entries() {
   // Alphabetical; one line a screen (see ScreenTable.h).
   static const std::vector<ScreenEntry> table = {
+      {"board", "the free board: keyboard, grid and background, ready for tiles",
+       [] { return BoardScreen::createScene(); }},
       {"home", "the home screen: title, mode buttons, For Parents, users and reports",
        [] { return HomeLayer::createScene(); }},
       {"keyboard", "the four on-screen keyboards of the board views, on the board's background",
