@@ -1,6 +1,7 @@
 #include "App/ScreenTable.h"
 
 #include "Model/TTSModel.h"
+#include "Screens/BoardScreen.h"
 #include "Screens/HomeBaseWindows.h"
 #include "Screens/HomeLayer.h"
 #include "Screens/KeyboardScreen.h"
@@ -13,6 +14,8 @@ const std::vector<ScreenEntry>& ScreenTable::entries() {
   static const std::vector<ScreenEntry> table = {
       {"alert", "a model alert (Import) over the home base, the model's listener",
        [] { return HomeBaseWindows::alertScene(); }},
+      {"board", "the free board: keyboard, grid and background, ready for tiles",
+       [] { return BoardScreen::createScene(); }},
       {"home", "the home screen: title, mode buttons, For Parents, users and reports",
        [] { return HomeLayer::createScene(); }},
       {"keyboard", "the four on-screen keyboards of the board views, on the board's background",
