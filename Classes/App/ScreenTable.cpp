@@ -16,6 +16,8 @@ const std::vector<ScreenEntry>& ScreenTable::entries() {
        [] { return HomeBaseWindows::alertScene(); }},
       {"board", "the free board: keyboard, grid and background, ready for tiles",
        [] { return BoardScreen::createScene(); }},
+      {"help", "the parents' help page in a web window over the home base",
+       [] { return HomeBaseWindows::helpScene(); }},
       {"home", "the home screen: title, mode buttons, For Parents, users and reports",
        [] { return HomeLayer::createScene(); }},
       {"keyboard", "the four on-screen keyboards of the board views, on the board's background",
