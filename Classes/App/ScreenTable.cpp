@@ -1,6 +1,7 @@
 #include "App/ScreenTable.h"
 
 #include "Model/TTSModel.h"
+#include "Screens/BoardScreen.h"
 #include "Screens/HomeBaseWindows.h"
 #include "Screens/HomeLayer.h"
 #include "Screens/KeyboardScreen.h"
@@ -13,6 +14,8 @@ const std::vector<ScreenEntry>& ScreenTable::entries() {
   static const std::vector<ScreenEntry> table = {
       {"alert", "a model alert (Import) over the home base, the model's listener",
        [] { return HomeBaseWindows::alertScene(); }},
+      {"board", "the free board: keyboard, grid and background, ready for tiles",
+       [] { return BoardScreen::createScene(); }},
       {"help", "the parents' help page in a web window over the home base",
        [] { return HomeBaseWindows::helpScene(); }},
       {"home", "the home screen: title, mode buttons, For Parents, users and reports",

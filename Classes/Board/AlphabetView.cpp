@@ -5,6 +5,7 @@
 
 #include "Kestrova/Device/VQDevice.h"
 #include "Kestrova/Widgets/VQLayerColor.h"
+#include "Model/TTSModel.h"
 #include "Speech/TTSInstance.h"
 #include "platform/engine/actions/ActionInstant.h"
 #include "platform/engine/actions/ActionInterval.h"
@@ -44,6 +45,8 @@ AlphabetView* AlphabetView::create() {
 
 bool AlphabetView::initAlphabetView() {
   if (!initAbstractView()) return false;
+  _firstDisplay = TTSModel::getInstance()->firstBoardDisplay;
+  setTheBackground(TTSModel::getInstance()->getFileForBackground());
   _highlightScale = _letterScale * 1.2f;
   fetchGrid();
   const float width = VQDevice::getInstance()->sizeWidth();
@@ -56,6 +59,7 @@ bool AlphabetView::initAlphabetView() {
 }
 
 AlphabetView::~AlphabetView() {
+  removeTouchesListener();
   for (LetterSprite* tile : spokenTiles_) tile->release();
 }
 
@@ -132,4 +136,3 @@ GridSupport* AlphabetView::getGridSupport() {
   return _grid;
 }
 
-void AlphabetView::modelChanged(const std::string& name) { AbstractView::modelChanged(name); }

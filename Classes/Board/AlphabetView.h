@@ -21,6 +21,9 @@
 #include "Board/WordBuildingMode.h"
 #include "platform/engine/base/Map.h"
 #include "platform/engine/base/Vector.h"
+#include "platform/engine/events/Event.h"
+#include "platform/engine/events/EventListener.h"
+#include "platform/engine/events/Touch.h"
 
 class VQLayerColor;
 
@@ -32,6 +35,7 @@ class AlphabetView : public AbstractView {
   static constexpr int kContoursLayerZ = 501;
   static constexpr int kLettersLayerTag = 18900003;
   static constexpr int kLettersLayerZ = 502;
+  static constexpr int kOptionsPaneTag = 18900005;
   static constexpr size_t kSpellCheckCacheSize = 20;
   // Answer of the spell-check cache for a text it does not hold.
   static constexpr int kNoAnswer = -2;
@@ -39,6 +43,69 @@ class AlphabetView : public AbstractView {
   static AlphabetView* create();
   bool initAlphabetView();
   ~AlphabetView() override;
+
+  // Attaches the view to the speech pipeline (the home screen calls it after
+  // the reset event).
+  void willBeActivated();
+  // Scene entry: the touch listener, a redraw, then activated().
+  void onEnter() override;
+  void addTouchesListener();
+  void removeTouchesListener();
+
+  // ---- Overridable steps, in the order the views share ----
+  void activated() override;
+  void spaceCallback() override {}
+  void newNotification(const std::string& name) override;
+  void modelChanged(const std::string& name) override;
+  void hideHelp() override {}
+  float gridHeight() override { return _grid != nullptr ? _grid->getGridHeight() : 0.f; }
+  virtual void dismissByViewNode(stage::Node*) {}
+  // True where outlines are never shown (the quiz views).
+  virtual bool forceToHideContour() { return false; }
+  virtual void setUpMenu() {}
+  virtual void showHelp() {}
+  virtual void showHelpSprites() {}
+  virtual void introductionVoice() {}
+  virtual void letterHasEndedMoving(LetterSprite*, bool /*speak*/, bool /*removed*/, VectorLetterSprite* /*moved*/) {}
+  virtual void letterHasBeenTouched(LetterSprite*) {}
+  virtual void letterHasMovedAndBatchFinishAndMovingFast(LetterSprite*, bool /*batchFinished*/, bool /*fast*/) {}
+  virtual bool onTouchesBegan(const std::vector<stage::Touch*>&, stage::Event*) { return true; }
+  virtual void onTouchesCancelled(const std::vector<stage::Touch*>& touches, stage::Event* event) {
+    onTouchesEnded(touches, event);
+  }
+  virtual void onTouchesEnded(const std::vector<stage::Touch*>&, stage::Event*) {}
+  virtual void onTouchesMoved(const std::vector<stage::Touch*>&, stage::Event*) {}
+  // The redraw: step two (sheets) 0.015 s later, step three (layout) 0.008 s
+  // after that; asking again cancels a pending step.
+  virtual void resetDraw();
+  virtual void addBackButton() {}
+  virtual void showMenuBar(float) {}
+  virtual void showLetters(float) {}
+
+  void resetDrawStepTwo(float dt);
+  void resetDrawStepThree(float dt);
+  // The tile scale and grid paddings for the model's letter size (the board
+  // is emptied first).
+  void resetLetterSize();
+  struct TileSize {
+    float scale;
+    bool paddings;  // false: the grid's paddings are left as they are
+    float bottom, top, between;
+  };
+  static TileSize tileSizeFor(int letterSize, bool tablet);
+  // Every tile off the board (the flags ask for the spin back to the keys).
+  void removeAllLettersAndMoveback(bool moveBack, bool animated);
+  // Dims to 50 the keys whose letters are not all among the selection (the
+  // argument, else the "selectedLettersToShow" setting); empty: all at 255.
+  void showSelectedLetters(const std::string& letters);
+  void enableAllLetters();
+  // The high-contrast mode on every key, tile and the background.
+  void updateLettersColors();
+  void testLoop(float dt);
+  virtual void optionsCallback(bool) {}
+  void openOptionWithDelay();
+  float getHighlightScale() const { return _highlightScale; }
+  int getViewMode() const { return _viewMode; }
 
   // Cancels a pending speak-finish and schedules one, once, after the delay.
   virtual void performSpeakFinishWithDelay(float seconds);
@@ -97,15 +164,11 @@ class AlphabetView : public AbstractView {
   void removeContours();
   void setContourSpellOK(LetterSprite* tile, bool ok);
   ContourSprite* getContourForLetter(LetterSprite* tile) const;
-  // True where outlines are never shown (the quiz views).
-  virtual bool forceToHideContour() { return false; }
   void updateWrongAnimatedContour();
   size_t spellCheckCacheSize();
 
   VQLayerColor* getLettersLayer() const { return _lettersLayer; }
   VQLayerColor* getContoursLayer() const { return _contoursLayer; }
-
-  void modelChanged(const std::string& name) override;
 
  protected:
   AlphabetView() = default;
@@ -119,7 +182,21 @@ class AlphabetView : public AbstractView {
   std::vector<LetterSprite*> spokenTiles_;
   double speakStartTime_ = 0;
   stage::Size _menuLeftSize;
+  float _touchScaleFactor = 1.f;
+  bool _firstDisplay = true;
+  bool _allowToRemoveLetters = true;
+  int _letterZOrder = 1;
+  bool _exitQuestionShown = false;
   int _viewMode = 0;
+  VQLayerColor* _helpLayer = nullptr;  // borrowed
+  stage::EventListenerTouchAllAtOnce* _touchListener = nullptr;
+  stage::Node* _fireworks = nullptr;  // borrowed
+  stage::Node* _menuBar = nullptr;    // borrowed
+  stage::Node* _hintLayer = nullptr;  // borrowed
+  bool _scrambling = false;
+  bool _clearHighlightOnSpeechEnd = true;
+  float _movingRepeatWindow = 2.f;
+  float _dropRepeatWindow = 1.f;
   int _wordBuildingMode = kWordBuildingAllTiles;
   float _highlightScale = 1.f;
   bool _updatingWords = false;

@@ -1,0 +1,64 @@
+// Scripted run of the free board opened by name: the paper background, the
+// keys of the letter keyboard and the grid's cells where the layout puts
+// them, at 1024 x 768, after a resize to 800 x 600 and in a portrait window.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "ScreenRun.h"
+
+namespace {
+
+using desktop::Rgba;
+
+// Cells: a pale blue-grey rim on the warm paper.
+bool isCellRim(Rgba p) { return p.b > p.r + 10; }
+bool isPaper(Rgba p) { return p.r > p.b + 10 && p.r > 220; }
+bool isKeyFace(Rgba p) { return p.b > 230 && p.b + 3 >= p.r; }
+
+// A design point of a shot drawn `scale` pixels per unit, the design's
+// bottom `bottom` pixels above the shot's bottom edge.
+Rgba at(const desktop::RgbaImage& shot, float x, float y, float scale = 1.f, float bottom = 0.f) {
+  return shot.pixel(static_cast<int>(std::lround(x * scale)),
+                    shot.height() - 1 - static_cast<int>(std::lround(y * scale + bottom)));
+}
+
+// At 1024 x 768 and tile scale 0.9: 8 columns of cells 102 wide with a pitch
+// of 126.5 from x 75.3, five lines; the lowest from y 172 to 262. The first
+// cell's rims at x 24 and 126, the gap after it at 138; its line's rims at
+// y 413 and 503 (the third line from the top). The top-left corner cell is
+// left free for the menu. The letter keys' faces 0.33 key above their line
+// at y 114.
+TEST(BoardRunTest, TheBoardShowsItsKeysAndCellsOnThePaper) {
+  ScreenRun run("board");
+  ASSERT_EQ(run.start({"--screen", "board"}, "board.run"), 0) << run.errors();
+  const desktop::RgbaImage shot = run.screenshot("board");
+  ASSERT_EQ(shot.width(), 1024);
+  for (const auto& [x, y] : {std::pair{24.f, 460.f}, {126.f, 460.f}, {75.f, 503.f}, {75.f, 413.f}, {75.f, 172.f}}) {
+    EXPECT_TRUE(isCellRim(at(shot, x, y))) << x << "," << y;
+  }
+  EXPECT_TRUE(isPaper(at(shot, 138, 460)));
+  EXPECT_TRUE(isPaper(at(shot, 75, 700)));  // the free top-left corner
+  EXPECT_TRUE(isCellRim(at(shot, 151, 700)));
+  EXPECT_TRUE(isKeyFace(at(shot, 35.8f, 137.3f)));
+  EXPECT_TRUE(isKeyFace(at(shot, 988.2f, 137.3f)));
+  EXPECT_TRUE(isPaper(at(shot, 512, 150)));  // between the keys and the cells
+
+  // 800 x 600 shows the same design drawn 0.78125 times.
+  const desktop::RgbaImage small = run.screenshot("board-small");
+  ASSERT_EQ(small.width(), 800);
+  const float s = 800.f / 1024.f;
+  EXPECT_TRUE(isCellRim(at(small, 24, 460, s)));
+  EXPECT_TRUE(isPaper(at(small, 138, 460, s)));
+  EXPECT_TRUE(isKeyFace(at(small, 35.8f, 137.3f, s)));
+
+  // A portrait window letterboxes the landscape design (0.75 times).
+  const desktop::RgbaImage portrait = run.screenshot("board-portrait");
+  ASSERT_EQ(portrait.width(), 768);
+  EXPECT_EQ(portrait.pixel(384, 20), (Rgba{0, 0, 0, 255}));
+  const float bottom = (1024.f - 768.f * 0.75f) / 2.f;
+  EXPECT_TRUE(isCellRim(at(portrait, 125.5f, 460, 0.75f, bottom)));
+  EXPECT_TRUE(isKeyFace(at(portrait, 35.8f, 137.3f, 0.75f, bottom)));
+}
+
+}  // namespace
