@@ -7,6 +7,7 @@
 #include "Screens/KeyboardScreen.h"
 #include "Screens/LoadingLayer.h"
 #include "Screens/SplashLayer.h"
+#include "Screens/WordLists/WordListsScreen.h"
 #include "platform/engine/2d/Scene.h"
 
 const std::vector<ScreenEntry>& ScreenTable::entries() {
@@ -27,6 +28,8 @@ const std::vector<ScreenEntry>& ScreenTable::entries() {
       {"question", "a yes/no question (reset the quiz scores) over the home base",
        [] { return HomeBaseWindows::questionScene(); }},
       {"splash", "the launch screen", [] { return SplashLayer::createScene(); }},
+      {"word-lists", "the Word List window over the home base, its delegate logging each call",
+       [] { return WordListsScreen::createScene(); }},
   };
   return table;
 }

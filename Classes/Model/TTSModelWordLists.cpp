@@ -241,7 +241,8 @@ std::string TTSModel::exportAllUserQuizzes() {
   if (joined.empty()) return "";
   const std::string archive = VQHelp::addSlashToPath(VQAppHelper::getExportPath()) +
                               LocaleHelper::getAllUserQuizzesZipFileName();
-  VQSingleton<VQSystemContext>::getInstance()->zipFilePaths(joined, archive);
+  // No archive written: nothing to share.
+  if (!VQSingleton<VQSystemContext>::getInstance()->zipFilePaths(joined, archive)) return "";
   return archive;
 }
 

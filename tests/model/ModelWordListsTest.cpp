@@ -195,6 +195,17 @@ TEST_F(ModelWordListsTest, ExportOfAllListsGivesEachItsOwnFile) {
   for (const auto& path : paths) EXPECT_TRUE(std::filesystem::exists(path)) << path;
 }
 
+TEST_F(ModelWordListsTest, ExportOfAllListsIsEmptyWhenTheHostWritesNoArchive) {
+  std::filesystem::create_directories(VQAppHelper::getExportPath());
+  useActivity();
+  host.answer(host::methods::kZipFilePaths, false);
+  QuizWordList* list = QuizWordList::create();
+  list->setName("Pets");
+  list->addWord("cat");
+  model.getUserQuiz()->pushToWordLists(list);
+  EXPECT_EQ(model.exportAllUserQuizzes(), "");
+}
+
 // The archive of every list goes through the desktop host's archiver both
 // ways; names with ".." inside ("Mr." gives "Mr..tvqen.xml") are no parent steps.
 TEST_F(ModelWordListsTest, ExportOfAllListsImportsAgainWhole) {

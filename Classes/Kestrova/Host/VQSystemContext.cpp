@@ -64,8 +64,8 @@ void VQSystemContext::exportFile(const std::string& path, const std::string& mim
 
 void VQSystemContext::importFile(const std::string& folder) { send(m::kImportFile, {folder}); }
 
-void VQSystemContext::zipFilePaths(const std::string& paths, const std::string& zipPath) {
-  send(m::kZipFilePaths, {paths, zipPath});
+bool VQSystemContext::zipFilePaths(const std::string& paths, const std::string& zipPath) {
+  return callBool(m::kZipFilePaths, {paths, zipPath}, false);
 }
 
 bool VQSystemContext::unzipFilePaths(const std::string& zipPath, const std::string& folder) {

@@ -45,7 +45,8 @@ class VQSystemContext : public VQSingleton<VQSystemContext> {
   void exportFile(const std::string& path, const std::string& mimeType);
   void importFile(const std::string& folder);
   // `paths` are joined by "<||>".
-  void zipFilePaths(const std::string& paths, const std::string& zipPath);
+  // True when the host wrote the archive.
+  bool zipFilePaths(const std::string& paths, const std::string& zipPath);
   // The host's answer: true when it extracted the archive (false without
   // activity or method).
   bool unzipFilePaths(const std::string& zipPath, const std::string& folder);

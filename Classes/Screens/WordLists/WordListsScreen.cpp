@@ -1,0 +1,49 @@
+#include "Screens/WordLists/WordListsScreen.h"
+
+#include <string>
+
+#include "Model/TTSModel.h"
+#include "Quiz/QuizWordList.h"
+#include "Screens/HomeBaseLayer.h"
+#include "Screens/QuizSelectionProtocol.h"
+#include "Screens/WordLists/QuizTopViewNode.h"
+#include "platform/engine/2d/Scene.h"
+#include "platform/engine/base/Log.h"
+
+namespace {
+
+// Logs what the home screen would be asked to do.
+class LoggingSelection : public QuizSelectionProtocol {
+ public:
+  void quizWordListSelectedAndIsBuiltInQuiz(QuizWordList* list, bool isBuiltInQuiz) override {
+    stage::log("word-lists: play %s%s", list ? list->getName().c_str() : "?", isBuiltInQuiz ? " built-in" : " user");
+  }
+  void saveUserQuizList() override { stage::log("word-lists: save user lists"); }
+  void userQuizListNameChangedAndNewName(QuizWordList*, const std::string& newName) override {
+    stage::log("word-lists: rename %s", newName.c_str());
+  }
+  void quizSelectionClosed() override { stage::log("word-lists: closed"); }
+  std::string exportUserQuiz(QuizWordList* list) override {
+    return list ? TTSModel::getInstance()->exportUserQuiz(list) : std::string();
+  }
+};
+
+LoggingSelection& loggingSelection() {
+  static LoggingSelection selection;
+  return selection;
+}
+
+}  // namespace
+
+stage::Scene* WordListsScreen::createScene() {
+  stage::Scene* scene = HomeBaseLayer::createScene();
+  auto* home = scene ? scene->getChildByTag<HomeBaseLayer*>(HomeBaseLayer::kSceneTag) : nullptr;
+  if (!home) return scene;
+  TTSModel* model = TTSModel::getInstance();
+  model->addModelListener(home);
+  QuizTopViewNode* selector = QuizTopViewNode::create(model->getBuiltInQuiz(), model->getUserQuiz());
+  if (!selector) return scene;
+  selector->setQuizSelectionDelegate(&loggingSelection());
+  home->addChild(selector, 10000, kSelectorTag);
+  return scene;
+}
