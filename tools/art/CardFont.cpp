@@ -74,7 +74,10 @@ bool addTable(const std::string& path, std::set<char32_t>& out) {
     std::fprintf(stderr, "tb_card_font: can not read %s\n", path.c_str());
     return false;
   }
-  for (const auto& member : table.GetObject()) {
+  // Indexed: clang finds the member iterators' comparison ambiguous in C++20.
+  const auto members = table.MemberBegin();
+  for (rapidjson::SizeType i = 0; i < table.MemberCount(); ++i) {
+    const auto& member = members[i];
     addCodePoints(std::string(member.name.GetString(), member.name.GetStringLength()), out);
     if (member.value.IsString()) addCodePoints(std::string(member.value.GetString(), member.value.GetStringLength()), out);
   }
