@@ -1,6 +1,7 @@
-// Reading a large settings plist (2,000 keys of every kind), the baseline the
-// settings readers compare against.
+// Reading a large settings plist (2,000 keys of every kind) against a bare
+// tinyxml2 parse of the same text.
 #include <benchmark/benchmark.h>
+#include <tinyxml2.h>
 
 #include <string>
 
@@ -32,6 +33,19 @@ void BM_ReadSettingsPlist2000Keys(benchmark::State& state) {
                           static_cast<int64_t>(text.size()));
 }
 BENCHMARK(BM_ReadSettingsPlist2000Keys);
+
+// The floor under the plist reader: a bare tinyxml2 parse of the same text.
+void BM_RawParseSettingsPlist2000Keys(benchmark::State& state) {
+  const std::string text = makeSettingsText(2000);
+  for (auto _ : state) {
+    tinyxml2::XMLDocument document;
+    document.Parse(text.data(), text.size());
+    benchmark::DoNotOptimize(document.RootElement());
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) *
+                          static_cast<int64_t>(text.size()));
+}
+BENCHMARK(BM_RawParseSettingsPlist2000Keys);
 
 void BM_WriteSettingsPlist2000Keys(benchmark::State& state) {
   const stage::ValueMap map = stage::plist::parseDictionary(makeSettingsText(2000));

@@ -1,8 +1,11 @@
 // Building the CSV and HTML reports of 10,000 quiz runs (20 lists of 500
 // runs, three words each, every word with its history), against writing the
-// same bytes to a file, which is what the export does with them next.
+// same bytes to a file, which is what the export does with them next. Each
+// runs at a tenth of the runs per list too (argument: runs per list), so the
+// growth shows; the bytes per second compare like with like.
 #include <benchmark/benchmark.h>
 
+#include <map>
 #include <string>
 
 #include "Reports/ActivityResult.h"
@@ -13,11 +16,13 @@
 namespace {
 
 constexpr int kLists = 20;
-constexpr int kRunsPerList = 500;
 constexpr int kWordsPerRun = 3;
 
-ProfilesReports* storeWithRuns() {
-  static ProfilesReports* store = [] {
+// One store per size, made once.
+ProfilesReports* storeWithRuns(int runsPerList) {
+  static std::map<int, ProfilesReports*> stores;
+  ProfilesReports*& store = stores[runsPerList];
+  if (store == nullptr) store = [runsPerList] {
     const std::string dir = tbbench::makeBenchFolder("talkboard-bench-reports");
     stage::FileUtils::getInstance()->writeStringToFile(
         "<P><User name=\"Pupil\" id=\"0\" currentUser=\"true\"/></P>", dir + "users.xml");
@@ -27,7 +32,7 @@ ProfilesReports* storeWithRuns() {
     const char* values[] = {"Done (no hint)", "With hints", "Skipped"};
     for (int l = 0; l < kLists; ++l) {
       VQProfilesActivities* list = made->getActivities("Spelling Quiz " + std::to_string(l));
-      for (int r = 0; r < kRunsPerList; ++r) {
+      for (int r = 0; r < runsPerList; ++r) {
         ActivityResult* run = ActivityResult::create();
         run->name = "List " + std::to_string(r % 25);
         run->date = 1767225600 + r * 600;
@@ -46,8 +51,18 @@ ProfilesReports* storeWithRuns() {
   return store;
 }
 
+void sizes(benchmark::internal::Benchmark* b) { b->Arg(50)->Arg(500)->Unit(benchmark::kMillisecond); }
+
+// The export's sink: the whole file written through the engine's file write.
+void writeBytes(benchmark::State& state, const std::string& bytes) {
+  auto* files = stage::FileUtils::getInstance();
+  const std::string path = files->getWritablePath() + "report-copy.txt";
+  for (auto _ : state) benchmark::DoNotOptimize(files->writeStringToFile(bytes, path));
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes.size()));
+}
+
 void BM_BuildCSVReport(benchmark::State& state) {
-  ProfilesReports* store = storeWithRuns();
+  ProfilesReports* store = storeWithRuns(static_cast<int>(state.range(0)));
   size_t bytes = 0;
   for (auto _ : state) {
     std::string csv = store->toCSV("0", 0);
@@ -56,10 +71,10 @@ void BM_BuildCSVReport(benchmark::State& state) {
   }
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes));
 }
-BENCHMARK(BM_BuildCSVReport)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BuildCSVReport)->Apply(sizes);
 
 void BM_BuildHTMLReport(benchmark::State& state) {
-  ProfilesReports* store = storeWithRuns();
+  ProfilesReports* store = storeWithRuns(static_cast<int>(state.range(0)));
   size_t bytes = 0;
   for (auto _ : state) {
     std::string html = store->getHTMLReportAndSinceDate(true, 0);
@@ -68,16 +83,16 @@ void BM_BuildHTMLReport(benchmark::State& state) {
   }
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes));
 }
-BENCHMARK(BM_BuildHTMLReport)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BuildHTMLReport)->Apply(sizes);
 
-void BM_WriteTheSameBytes(benchmark::State& state) {
-  ProfilesReports* store = storeWithRuns();
-  const std::string bytes = store->toCSV("0", 0) + store->getHTMLReportAndSinceDate(true, 0);
-  auto* files = stage::FileUtils::getInstance();
-  const std::string path = files->getWritablePath() + "report-copy.txt";
-  for (auto _ : state) benchmark::DoNotOptimize(files->writeStringToFile(bytes, path));
-  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes.size()));
+void BM_WriteCSVBytes(benchmark::State& state) {
+  writeBytes(state, storeWithRuns(static_cast<int>(state.range(0)))->toCSV("0", 0));
 }
-BENCHMARK(BM_WriteTheSameBytes)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WriteCSVBytes)->Apply(sizes);
+
+void BM_WriteHTMLBytes(benchmark::State& state) {
+  writeBytes(state, storeWithRuns(static_cast<int>(state.range(0)))->getHTMLReportAndSinceDate(true, 0));
+}
+BENCHMARK(BM_WriteHTMLBytes)->Apply(sizes);
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 #include <tinyxml2.h>
 
+#include <map>
 #include <string>
 
 #include "Quiz/QuizXMLHelper.h"
@@ -13,13 +14,16 @@
 
 namespace {
 
-// The file is written once by the writer under test, in its own format.
-const std::string& largeFile() {
-  static const std::string path = [] {
+// The file of `lists` lists is written once by the writer under test, in its
+// own format.
+const std::string& largeFile(int lists = 1000) {
+  static std::map<int, std::string> paths;
+  std::string& path = paths[lists];
+  if (path.empty()) path = [lists] {
     const std::string dir = tbbench::makeBenchFolder("talkboard-bench-wordlists");
     QuizList* tree = QuizList::create();
     tree->retain();
-    for (int l = 0; l < 1000; ++l) {
+    for (int l = 0; l < lists; ++l) {
       QuizWordList* list = QuizWordList::create();
       list->setName("List number " + std::to_string(l));
       for (int w = 0; w < 20; ++w) list->addWord("word" + std::to_string(l * 20 + w));
@@ -35,25 +39,28 @@ const std::string& largeFile() {
   return path;
 }
 
+// One tenth and the full size: 100 and 1,000 lists.
+void sizes(benchmark::internal::Benchmark* b) { b->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond); }
+
 void BM_LoadQuizList1000x20(benchmark::State& state) {
-  const std::string& path = largeFile();
+  const std::string& path = largeFile(static_cast<int>(state.range(0)));
   for (auto _ : state) {
     QuizList* tree = QuizXMLHelper::loadQuizList(path, true);
     benchmark::DoNotOptimize(tree);
     stage::AutoreleasePool::getInstance().clear();
   }
 }
-BENCHMARK(BM_LoadQuizList1000x20)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadQuizList1000x20)->Apply(sizes);
 
 void BM_RawTinyxml2Parse1000x20(benchmark::State& state) {
-  const std::string& path = largeFile();
+  const std::string& path = largeFile(static_cast<int>(state.range(0)));
   for (auto _ : state) {
     const std::string text = stage::FileUtils::getInstance()->getStringFromFile(path);
     tinyxml2::XMLDocument document(true, tinyxml2::PRESERVE_WHITESPACE);
     benchmark::DoNotOptimize(document.Parse(text.data(), text.size()));
   }
 }
-BENCHMARK(BM_RawTinyxml2Parse1000x20)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RawTinyxml2Parse1000x20)->Apply(sizes);
 
 void BM_SaveBuiltInQuiz1000x20(benchmark::State& state) {
   QuizList* tree = QuizXMLHelper::loadQuizList(largeFile(), true);

@@ -33,6 +33,8 @@ class QuizWordList : public stage::Ref {
   bool hasWords() const { return !words_.empty(); }
   // Appends one word unchanged.
   void addWord(const std::string& word) { words_.push_back(word); }
+  // Room for `count` words, for a reader that knows how many follow.
+  void reserveWords(size_t count) { words_.reserve(count); }
 
   int32_t getCompletedNoHint() const { return completedNoHint_; }
   void setCompletedNoHint(int32_t count) { completedNoHint_ = count; }

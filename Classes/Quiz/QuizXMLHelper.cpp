@@ -104,14 +104,18 @@ QuizList* QuizXMLHelper::quizListFromText(const std::string& text, bool editable
   const tinyxml2::XMLElement* root = document.FirstChildElement();
   if (!root) return tree;
 
-  for (const tinyxml2::XMLElement* element : VQXMLHelp::elementsForName(root, "container")) {
+  // The children are walked in place (VQXMLHelp::elementsForName's order):
+  // a large file holds thousands of lists.
+  for (const tinyxml2::XMLElement* element = root->FirstChildElement("container"); element;
+       element = element->NextSiblingElement("container")) {
     if (QuizContainer* container = parseContainer(element, editable)) {
       tree->pushToContainer(container);
     } else {
       stage::log("ERROR::QuizXMLHelper::loadQuizList Impossible to parse container ");
     }
   }
-  for (const tinyxml2::XMLElement* element : VQXMLHelp::elementsForName(root, "words")) {
+  for (const tinyxml2::XMLElement* element = root->FirstChildElement("words"); element;
+       element = element->NextSiblingElement("words")) {
     if (QuizWordList* list = parseWordsList(element, editable)) tree->pushToWordLists(list);
   }
   return tree;
@@ -125,14 +129,16 @@ QuizContainer* QuizXMLHelper::parseContainer(const tinyxml2::XMLElement* element
                                    "QuizXMLHelper::parseContainer::Error no name found",
                                    "QuizXMLHelper::parseContainer::Error name empty"));
 
-  for (const tinyxml2::XMLElement* child : VQXMLHelp::elementsForName(element, "container")) {
+  for (const tinyxml2::XMLElement* child = element->FirstChildElement("container"); child;
+       child = child->NextSiblingElement("container")) {
     if (QuizContainer* sub = parseContainer(child, editable)) {
       container->pushToContainer(sub);
     } else {
       stage::log("ERROR: Impossible to parse container %s", elementText(child).c_str());
     }
   }
-  for (const tinyxml2::XMLElement* child : VQXMLHelp::elementsForName(element, "words")) {
+  for (const tinyxml2::XMLElement* child = element->FirstChildElement("words"); child;
+       child = child->NextSiblingElement("words")) {
     if (QuizWordList* list = parseWordsList(child, editable)) {
       container->pushToWordLists(list);
     } else {
@@ -150,7 +156,11 @@ QuizWordList* QuizXMLHelper::parseWordsList(const tinyxml2::XMLElement* element,
                               "##Error QuizXMLHelper::parseWordsList::Error no NAME found",
                               "##Error QuizXMLHelper::parseWordsList::Error name empty"));
 
-  for (const tinyxml2::XMLElement* child : VQXMLHelp::elementsForName(element, "word")) {
+  // Room for every child element: nearly all of them are words.
+  size_t count = 0;
+  for (auto* child = element->FirstChildElement(); child; child = child->NextSiblingElement()) ++count;
+  list->reserveWords(count);
+  for (auto* child = element->FirstChildElement("word"); child; child = child->NextSiblingElement("word")) {
     if (const char* word = child->Attribute("name")) list->addWord(word);
   }
   const tinyxml2::XMLElement* completed = element->FirstChildElement("completed");

@@ -6,7 +6,12 @@
 #include "Kestrova/Text/VQXMLHelp.h"
 #include "Kestrova/Users/VQResultHistory.h"
 #include "Reports/ActivityResult.h"
+#include "Reports/ReportHistory.h"
 #include "Reports/ReportText.h"
+#include "Reports/aResult.h"
+
+#include <string_view>
+#include <unordered_map>
 
 namespace {
 
@@ -14,42 +19,50 @@ std::string localized(const std::string& key) { return VQLocalization::getString
 
 std::string dateText(int64_t stamp) { return VQHelp::dateFromTimeStamp(static_cast<long>(stamp)); }
 
-// One CSV value, without its surrounding quotes.
-std::string csvValue(const std::string& text) {
-  std::string out;
-  out.reserve(text.size() + 2);
+// Appends one CSV value, without its surrounding quotes: quotes doubled, and
+// a leading apostrophe before = + - @ so spreadsheets keep it as text.
+void appendCSVValue(std::string& out, std::string_view text) {
   if (!text.empty() && (text[0] == '=' || text[0] == '+' || text[0] == '-' || text[0] == '@')) {
     out += '\'';
   }
-  for (char c : text) {
-    if (c == '"') out += '"';
-    out += c;
+  size_t start = 0;
+  for (size_t quote = text.find('"'); quote != std::string_view::npos;
+       quote = text.find('"', start)) {
+    out.append(text, start, quote + 1 - start);
+    out += '"';
+    start = quote + 1;
   }
-  return out;
+  out.append(text, start, std::string_view::npos);
 }
 
-void appendCSVField(std::string& line, const std::string& text) {
+void appendCSVField(std::string& line, std::string_view text) {
   line += '"';
-  line += csvValue(text);
+  appendCSVValue(line, text);
   line += "\",";
 }
 
-// The texts `cell` gives for the entries of the word's later history, the
-// entry itself left out, joined by `separator`.
-template <typename Cell>
-std::string historyCell(const ActivityResult* run, aResult* entry, const char* separator, Cell cell) {
-  std::string out;
-  VQResultHistory* history = run->getaResultWithHistory(entry, true);
-  if (!history) return out;
-  bool first = true;
-  for (aResult* other : history->history) {
-    if (other == entry) continue;
-    if (!first) out += separator;
-    out += cell(other);
-    first = false;
+// The texts of one report, looked up once per build. A word's result text
+// is kept per result and details, as many entries share them.
+class ReportTexts {
+ public:
+  const std::string& csvResult(const aResult* entry) { return cached(csv_, entry, false); }
+  const std::string& htmlResult(const aResult* entry) { return cached(html_, entry, true); }
+
+ private:
+  using Cache = std::unordered_map<std::string, std::string>;
+  static const std::string& cached(Cache& cache, const aResult* entry, bool html) {
+    std::string key = entry->result;
+    key += '\0';
+    key += entry->details;
+    auto found = cache.find(key);
+    if (found == cache.end()) {
+      found = cache.emplace(std::move(key), html ? entry->getResultForHTML() : entry->getResultForCSV()).first;
+    }
+    return found->second;
   }
-  return out;
-}
+  Cache csv_;
+  Cache html_;
+};
 
 }  // namespace
 
@@ -85,22 +98,39 @@ void ProfilesReports::withAllUsers(Build build) {
 std::string ProfilesReports::toCSV(const std::string& userId, int64_t since) {
   std::string text = "User,Date,Quiz Name,Word,Result,History\n";
   auto build = [&] {
+    ReportHistory history;
+    ReportTexts texts;
     for (const auto& [id, lists] : reports) {
       if (!userId.empty() && userId != id) continue;
       const std::string user = getUserName(id);
       for (VQProfilesActivities* list : lists) {
-        for (ActivityResult* run : list->getResults()) {
+        for (const ActivityResult* run : list->runs()) {
           if (run->date < since) continue;
           const std::string date = dateText(run->date);
-          for (aResult* entry : run->results) {
+          for (const aResult* entry : run->results) {
             appendCSVField(text, user);
             appendCSVField(text, date);
             appendCSVField(text, run->name);
             appendCSVField(text, entry->name);
-            appendCSVField(text, entry->getResultForCSV());
+            appendCSVField(text, texts.csvResult(entry));
+            // The history cell: each later result, ";" between them. The
+            // apostrophe rule looks at the cell's first character.
             text += '"';
-            text += csvValue(historyCell(run, entry, ";",
-                                         [](aResult* other) { return other->getResultForCSV(); }));
+            bool first = true;
+            history.forEachLater(run, entry, [&](const aResult* other) {
+              if (first) {
+                appendCSVValue(text, texts.csvResult(other));
+                first = false;
+              } else {
+                text += ';';
+                const std::string& result = texts.csvResult(other);
+                // Only the cell's start gets the apostrophe.
+                for (char c : result) {
+                  if (c == '"') text += '"';
+                  text += c;
+                }
+              }
+            });
             text += "\"\n";
           }
         }
@@ -139,31 +169,54 @@ std::string ProfilesReports::getHTMLReportAndSinceDate(bool currentUserOnly, int
 
   const std::string filter = currentUserOnly ? getCurrentUserStringId() : std::string();
   auto build = [&] {
+    ReportHistory history;
+    ReportTexts texts;
+    const std::string userLine = "\n" + localized("User") + ", <b>";
+    const std::string dateLine = "</b><br />\n" + localized("Date") + ", <b>";
+    const std::string quizLine = "</b><br />\n" + localized("Quiz") + ", <b>";
+    const std::string typeLine = "</b><br />" + localized("Type") + ",  <b>";
+    const std::string typeNames[] = {localized("Word Practice"), localized("Scrambled Letters"),
+                                     localized("Spelling Test")};
+    const std::string runHead = "</b><br /><br />\n" + tableHead + "\n";
+    constexpr const char* kCell = "<td style=\"padding:10px;\">";
     bool anyRun = false;
     for (const auto& [id, lists] : reports) {
       if (!filter.empty() && filter != id) continue;
       const std::string user = VQXMLHelp::escapeForHTML(getUserName(id));
       for (VQProfilesActivities* list : lists) {
-        for (ActivityResult* run : list->getResults()) {
+        for (const ActivityResult* run : list->runs()) {
           if (run->date < since) continue;
           anyRun = true;
-          text += "\n" + localized("User") + ", <b>" + user + "</b><br />";
-          text += "\n" + localized("Date") + ", <b>" + dateText(run->date) + "</b><br />";
-          text += "\n" + localized("Quiz") + ", <b>" + VQXMLHelp::escapeForHTML(run->name) + "</b><br />";
-          const std::string type = run->type == "practice"    ? "Word Practice"
-                                   : run->type == "scrambled" ? "Scrambled Letters"
-                                                              : "Spelling Test";
-          text += localized("Type") + ",  <b>" + localized(type) + "</b><br />";
-          text += "<br />\n" + tableHead + "\n";
-          for (aResult* entry : run->results) {
+          text += userLine;
+          text += user;
+          text += dateLine;
+          text += dateText(run->date);
+          text += quizLine;
+          text += VQXMLHelp::escapeForHTML(run->name);
+          text += typeLine;
+          text += run->type == "practice"    ? typeNames[0]
+                  : run->type == "scrambled" ? typeNames[1]
+                                             : typeNames[2];
+          text += runHead;
+          for (const aResult* entry : run->results) {
             text += "\n<tr>";
-            text += "<td style=\"padding:10px;\">" + VQXMLHelp::escapeForHTML(entry->name) + "</td>";
-            text += "<td style=\"padding:10px;\">" + entry->getResultForHTML() + "</td>";
-            text += "<td style=\"padding:10px;\">" + entry->getShortDurationDisplay() + "</td>";
-            text += "<td style=\"padding:10px;\">" +
-                    historyCell(run, entry, ", ",
-                                [](aResult* other) { return other->getResultForHTML(); }) +
-                    "</td>";
+            text += kCell;
+            text += VQXMLHelp::escapeForHTML(entry->name);
+            text += "</td>";
+            text += kCell;
+            text += texts.htmlResult(entry);
+            text += "</td>";
+            text += kCell;
+            text += entry->getShortDurationDisplay();
+            text += "</td>";
+            text += kCell;
+            bool first = true;
+            history.forEachLater(run, entry, [&](const aResult* other) {
+              if (!first) text += ", ";
+              text += texts.htmlResult(other);
+              first = false;
+            });
+            text += "</td>";
             text += "</tr>\n";
           }
           text += "</table><br />\n<br />\n\n\n";
@@ -183,7 +236,10 @@ std::string ProfilesReports::getHTMLReportAndSinceDate(bool currentUserOnly, int
 
 std::string ProfilesReports::getReportTitleAndSinceDate(bool currentUserOnly, int64_t since) const {
   std::string title = currentUserOnly ? currentUserName : localized("All Students");
-  if (since != 0) title += "-" + VQHelp::shortDateWithTimeStamp(static_cast<long>(since));
+  if (since != 0) {
+    title += '-';
+    title += VQHelp::shortDateWithTimeStamp(static_cast<long>(since));
+  }
   title = VQHelp::replace(title, "/", "_");
   const std::string separator = VQHelp::folderSeparator();
   if (!separator.empty() && separator != "_") title = VQHelp::replace(title, separator, "_");

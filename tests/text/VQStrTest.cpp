@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 #include <string>
 #include <vector>
 
@@ -224,6 +226,21 @@ TEST(VQHelpTest, FromStringReadsLikeAStream) {
   const Case cases[] = {{"", 0},      {"  42", 42}, {"-7ab", -7},
                         {"abc", 0},   {"12 13", 12}, {"+5", 5}};
   for (const Case& c : cases) EXPECT_EQ(FromString<int>(c.text), c.value) << c.text;
+
+  // Whole numbers are read without a stream: they must read as one does.
+  auto byStream = [](const std::string& text, auto zero) {
+    std::istringstream in(text);
+    decltype(zero) value{};
+    return (in >> value) ? value : decltype(zero){};
+  };
+  for (const std::string text :
+       {"+-5", "-+5", "- 5", "+", "-", "2147483647", "2147483648", "-2147483648", "-2147483649",
+        "9223372036854775807", "9223372036854775808", "-9223372036854775809", "\t\n\v\f\r 9",
+        "0x10", "007", "-0", "1e3", "  -12x", "\xC2\xA0" "5"}) {
+    EXPECT_EQ(FromString<int>(text), byStream(text, 0)) << text;
+    EXPECT_EQ(FromString<int64_t>(text), byStream(text, int64_t{0})) << text;
+    EXPECT_EQ(FromString<long>(text), byStream(text, 0L)) << text;
+  }
 }
 
 TEST(VQHelpTest, BoolForStringIsExact) {

@@ -210,7 +210,12 @@ bool VQFileHelper::isDamagedValueMapFile(const std::string& path) {
 }
 
 bool VQFileHelper::saveValueMapFile(const stage::ValueMap& map, const std::string& path) {
-  if (isDamagedValueMapFile(path) && !backUpBeforeReplacing(path)) {
+  bool damaged = false;
+  const bool exists = fileExistAtPath(path);
+  // A file that already holds exactly these values is left as it is: the
+  // start writes the same settings and user data every time.
+  if (exists && valueMapFromFile(path, &damaged) == map && !damaged) return true;
+  if (damaged && !backUpBeforeReplacing(path)) {
     stage::log("\n## VQERROR::VQFileHelper::saveValueMapFile: unreadable file kept, no backup: %s",
                path.c_str());
     return false;

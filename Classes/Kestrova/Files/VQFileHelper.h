@@ -72,6 +72,7 @@ class VQFileHelper {
   static stage::ValueMap valueMapFromFile(const std::string& path, bool* damaged);
   static bool isDamagedValueMapFile(const std::string& path);
   // Writes the dictionary as the plist file at path, whole or not at all. A
+  // file that already holds exactly these values is not written again. A
   // damaged file there is kept as its backup first; when no backup can be
   // made, nothing is written (logged, false).
   static bool saveValueMapFile(const stage::ValueMap& map, const std::string& path);

@@ -40,6 +40,8 @@ class VQProfilesActivities : public stage::Ref {
 
   // A copy of the runs, newest first.
   stage::Vector<ActivityResult*> getResults() const;
+  // The runs themselves, newest first, for readers that keep no reference.
+  const stage::Vector<ActivityResult*>& runs() const { return results_; }
   // The runs whose name equals `runName` byte for byte, newest first, at
   // most `max` of them.
   stage::Vector<ActivityResult*> getAllActivityResultNamed(const std::string& runName,

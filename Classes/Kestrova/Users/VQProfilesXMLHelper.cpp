@@ -133,7 +133,8 @@ VQProfilesActivities* VQProfilesXMLHelper::processProfileActivities(tinyxml2::XM
                list->getUserId().c_str());
   }
   list->setName(name ? name : "not found");
-  for (auto* runElement : VQXMLHelp::elementsForName(element, "ActivityResult")) {
+  for (auto* runElement = element->FirstChildElement("ActivityResult"); runElement;
+       runElement = runElement->NextSiblingElement("ActivityResult")) {
     list->addActivityResult(ProfilesXMLHelper::processActivityResult(runElement));
   }
   return list;

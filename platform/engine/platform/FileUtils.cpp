@@ -106,9 +106,21 @@ int64_t FileUtils::getFileSize(const std::string& filename) const {
 std::string FileUtils::getStringFromFile(const std::string& filename) const {
   const std::string full = fullPathForFilename(filename);
   if (full.empty()) return "";
-  std::ifstream in(full, std::ios::binary);
+  std::ifstream in(full, std::ios::binary | std::ios::ate);
   if (!in) return "";
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  // One read of the whole file; a file whose size can not be told (a pipe)
+  // is read piece by piece.
+  const std::streamoff size = in.tellg();
+  if (size < 0) {
+    in.clear();
+    in.seekg(0);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+  std::string text(static_cast<size_t>(size), '\0');
+  in.seekg(0);
+  in.read(text.data(), size);
+  text.resize(static_cast<size_t>(in.gcount()));
+  return text;
 }
 
 Data FileUtils::getDataFromFile(const std::string& filename) const {

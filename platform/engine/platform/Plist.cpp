@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <vector>
 
 #include "platform/engine/platform/XmlText.h"
@@ -16,18 +17,28 @@ using tinyxml2::XMLElement;
 
 Value readElement(const XMLElement* element, int depth);
 
+bool named(const XMLElement* element, const char* name) {
+  return std::strcmp(element->Name(), name) == 0;
+}
+
 ValueMap readDict(const XMLElement* dict, int depth) {
   ValueMap out;
+  // Every key comes with a value: half the children at most.
+  size_t children = 0;
+  for (const XMLElement* child = dict->FirstChildElement(); child; child = child->NextSiblingElement()) {
+    ++children;
+  }
+  out.reserve(children / 2);
   for (const XMLElement* child = dict->FirstChildElement(); child;
        child = child->NextSiblingElement()) {
-    if (std::string(child->Name()) != "key") continue;
+    if (!named(child, "key")) continue;
     const char* keyText = child->GetText();
-    const std::string key = keyText ? keyText : "";
     const XMLElement* valueElement = child->NextSiblingElement();
     if (!valueElement) break;
-    if (std::string(valueElement->Name()) == "key") continue;
+    if (named(valueElement, "key")) continue;
     // The first definition of a key wins, like the engine's reader.
-    out.emplace(key, readElement(valueElement, depth + 1));
+    const auto [at, added] = out.try_emplace(keyText ? keyText : "");
+    if (added) at->second = readElement(valueElement, depth + 1);
     child = valueElement;
   }
   return out;
@@ -45,16 +56,21 @@ ValueVector readArray(const XMLElement* array, int depth) {
 Value readElement(const XMLElement* element, int depth) {
   // Deeply nested hostile files must not exhaust the stack.
   if (depth > 200) return Value();
-  const std::string name = element->Name();
+  const char* name = element->Name();
+  if (std::strcmp(name, "dict") == 0) return Value(readDict(element, depth));
+  if (std::strcmp(name, "array") == 0) return Value(readArray(element, depth));
   const char* text = element->GetText();
-  if (name == "dict") return Value(readDict(element, depth));
-  if (name == "array") return Value(readArray(element, depth));
-  if (name == "string" || name == "date" || name == "data") return Value(text ? text : "");
+  if (std::strcmp(name, "string") == 0 || std::strcmp(name, "date") == 0 ||
+      std::strcmp(name, "data") == 0) {
+    return Value(text ? text : "");
+  }
   // strtoll keeps a number too long for 64 bits at its end.
-  if (name == "integer") return Value(static_cast<int64_t>(text ? std::strtoll(text, nullptr, 10) : 0));
-  if (name == "real") return Value(text ? std::atof(text) : 0.0);
-  if (name == "true") return Value(true);
-  if (name == "false") return Value(false);
+  if (std::strcmp(name, "integer") == 0) {
+    return Value(static_cast<int64_t>(text ? std::strtoll(text, nullptr, 10) : 0));
+  }
+  if (std::strcmp(name, "real") == 0) return Value(text ? std::atof(text) : 0.0);
+  if (std::strcmp(name, "true") == 0) return Value(true);
+  if (std::strcmp(name, "false") == 0) return Value(false);
   return Value();
 }
 
