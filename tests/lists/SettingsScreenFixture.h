@@ -37,7 +37,7 @@ inline Value multi(const std::string& title, const std::string& key, ValueVector
 }
 
 class SettingsScreenFixture : public panels::PanelsFixture {
- protected:
+ public:  // the helpers of the phone and tablet cases use them too
   explicit SettingsScreenFixture(float dpi = 132.f) : PanelsFixture({1024.f, 768.f}, dpi) {
     folder = engine.writablePath() + "lists/";
     std::filesystem::create_directories(folder + "settings");

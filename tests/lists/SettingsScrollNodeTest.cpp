@@ -360,3 +360,53 @@ TEST(SettingsValueCutTest, LongValuesAreCutByLetters) {
 
 }  // namespace
 }  // namespace liststest
+
+namespace liststest {
+namespace {
+
+// A single choice whose title is 61 accented letters: cut after 60 on a
+// phone, whole on a tablet.
+class PhoneSettingsTest : public SettingsScreenFixture {
+ protected:
+  PhoneSettingsTest() : SettingsScreenFixture(400.f) {}
+};
+
+std::string accentedLetters(int count) {
+  std::string text;
+  for (int i = 0; i < count; ++i) text += "\xC3\xA0";
+  return text;
+}
+
+std::string valueLabelOf(SettingsScreenFixture& fixture, VQSettingsScrollNode* screen) {
+  for (int i = 0; i < screen->getRowCount(); ++i) {
+    if (VQCellLayout* row = SettingsScreenFixture::cell(screen, i)) {
+      if (auto* label = dynamic_cast<stage::Label*>(row->getChildByTag(VQSettingsScrollNode::kValueLabelTag))) {
+        return label->getString();
+      }
+    }
+  }
+  (void)fixture;
+  return "<none>";
+}
+
+void putLongChoice(SettingsScreenFixture& fixture) {
+  fixture.putList("Long", {group("G"), multi("Size", "letterSize", {Value(1)}, {Value(accentedLetters(61))})});
+  fixture.putStore({{"letterSize", Value(1)}});
+}
+
+TEST_F(PhoneSettingsTest, ALongChoiceIsCutAfterSixtyLetters) {
+  ASSERT_FALSE(VQDevice::getInstance()->isTablet());
+  putLongChoice(*this);
+  EXPECT_EQ(valueLabelOf(*this, show("Long")), accentedLetters(60) + "...");
+}
+
+class TabletSettingsTest : public SettingsScreenFixture {};
+
+TEST_F(TabletSettingsTest, ALongChoiceShowsWholeOnATablet) {
+  ASSERT_TRUE(VQDevice::getInstance()->isTablet());
+  putLongChoice(*this);
+  EXPECT_EQ(valueLabelOf(*this, show("Long")), accentedLetters(61));
+}
+
+}  // namespace
+}  // namespace liststest
