@@ -12,6 +12,7 @@
 #include "Kestrova/Settings/VQSettingsReader.h"
 #include "Kestrova/Settings/VQSpecifier.h"
 #include "Kestrova/Text/VQHelp.h"
+#include "Kestrova/Web/VQScrollWeb.h"
 #include "Kestrova/Widgets/VQKeyboard.h"
 #include "SettingsScreenFixture.h"
 #include "platform/engine/ui/CheckBox.h"
@@ -213,6 +214,20 @@ TEST_F(SettingsScrollNodeTest, ANestedScreenWritesIntoTheSameStore) {
   child->dismiss();
   EXPECT_EQ(writes, before + 1);
   EXPECT_EQ(stored().at("inner").asString(), "1");
+}
+
+TEST_F(SettingsScrollNodeTest, AWebChildPaneOpensItsPage) {
+  putList("Web", {group("G"), spec({{"Type", Value("PSChildPaneSpecifier")}, {"Title", Value("Help")},
+                                    {"File", Value("popup-help-en.html")},
+                                    {"VQViewControllerClass", Value("VQAppSettingsWebViewController")}})});
+  VQSettingsScrollNode* screen = show("Web");
+  const int row = rowOfType(screen, "PSChildPaneSpecifier");
+  tap(screen, row);
+  finishSlide();
+  auto* page = dynamic_cast<VQScrollWeb*>(shown());
+  ASSERT_NE(page, nullptr);
+  EXPECT_EQ(page->getRowId(), static_cast<uint64_t>(row));
+  EXPECT_EQ(page->getScrollFather(), screen);
 }
 
 TEST_F(SettingsScrollNodeTest, AButtonRowGoesToTheDelegateWhenThereIsOne) {

@@ -13,6 +13,7 @@
 #include "Kestrova/Text/FromString.h"
 #include "Kestrova/Text/VQHelp.h"
 #include "Kestrova/Text/VQStr.h"
+#include "Kestrova/Web/VQScrollWeb.h"
 #include "Kestrova/Widgets/VQKeyboard.h"
 #include "Kestrova/Widgets/VQNodeMaker.h"
 #include "platform/engine/base/Log.h"
@@ -209,14 +210,18 @@ void VQSettingsScrollNode::openChildPane(int row) {
   VQSpecifier* specifier = reader->specifierAtIndex(static_cast<unsigned long>(row));
   VQScrollController* controller = getScrollNodeController();
   if (!specifier || !controller) return;
+  const std::string title = VQLocalization::getString(specifier->title(), specifier->title());
   if (specifier->viewControllerClassAsString() == "VQAppSettingsWebViewController") {
-    // The web-page sub list is not part of this build.
-    stage::log("\n## VQERROR::VQSettingsScrollNode: no web page view for %s", specifier->file().c_str());
+    VQScrollWeb* page = VQScrollWeb::createSubViewWithType(panelSize, viewType, title, false,
+                                                           static_cast<uint64_t>(row), "",
+                                                           "html/" + AppMapper::localizeHTML(specifier->file()));
+    if (!page) return;
+    page->setScrollFather(this);
+    controller->addSubView(page);
     return;
   }
   VQSettingsScrollNode* child = VQSettingsScrollNode::createView(
-      panelSize, true, viewType, VQLocalization::getString(specifier->title(), specifier->title()),
-      specifier->file(), store, false);
+      panelSize, true, viewType, title, specifier->file(), store, false);
   if (!child) return;
   child->settingsDelegate = settingsDelegate;
   child->setScrollFather(this);
