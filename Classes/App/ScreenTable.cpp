@@ -6,6 +6,7 @@
 #include "Screens/HomeLayer.h"
 #include "Screens/KeyboardScreen.h"
 #include "Screens/LoadingLayer.h"
+#include "Screens/SettingsWindows.h"
 #include "Screens/SplashLayer.h"
 #include "Screens/WordLists/WordListsScreen.h"
 #include "platform/engine/2d/Scene.h"
@@ -27,9 +28,13 @@ const std::vector<ScreenEntry>& ScreenTable::entries() {
        [] { return LoadingLayer::createScene(); }},
       {"question", "a yes/no question (reset the quiz scores) over the home base",
        [] { return HomeBaseWindows::questionScene(); }},
+      {"settings", "the settings screen (VQSettings on the current settings file) in a modal over the home base",
+       [] { return SettingsWindows::settingsScene(); }},
       {"splash", "the launch screen", [] { return SplashLayer::createScene(); }},
       {"word-lists", "the Word List window over the home base, its delegate logging each call",
        [] { return WordListsScreen::createScene(); }},
+      {"users", "the user list (Select User) in a modal over the home base",
+       [] { return SettingsWindows::usersScene(); }},
   };
   return table;
 }

@@ -46,6 +46,9 @@ class VQSpecifier : public stage::Ref {
   int multipleValuesCount() const;
   // The index of the first Values entry equal to current; 0 when none is.
   uint64_t indiceForCurrentValue(int current) const;
+  // The index of the first Values entry equal to current; -1 when none is
+  // (a stored value no entry names).
+  long indexOfValue(int current) const;
   // The Titles entry for current; "" when no Values entry equals it or Titles
   // has no entry there.
   std::string titleForCurrentValue(int current) const;
@@ -56,8 +59,6 @@ class VQSpecifier : public stage::Ref {
   VQSpecifier() = default;
   std::string field(const char* name) const;
   const stage::ValueVector& list(const char* name) const;
-  // -1 when no Values entry equals current.
-  long indexOfValue(int current) const;
 
   stage::ValueMap dictionary_;
   stage::ValueMap valueLists_;
