@@ -1,6 +1,7 @@
 #include "App/ScreenTable.h"
 
 #include "Model/TTSModel.h"
+#include "Screens/HomeBaseWindows.h"
 #include "Screens/HomeLayer.h"
 #include "Screens/LoadingLayer.h"
 #include "Screens/SplashLayer.h"
@@ -9,10 +10,14 @@
 const std::vector<ScreenEntry>& ScreenTable::entries() {
   // Alphabetical; one line a screen (see ScreenTable.h).
   static const std::vector<ScreenEntry> table = {
+      {"alert", "a model alert (Import) over the home base, the model's listener",
+       [] { return HomeBaseWindows::alertScene(); }},
       {"home", "the home screen: title, mode buttons, For Parents, users and reports",
        [] { return HomeLayer::createScene(); }},
       {"loading", "the loading screen: spell-checker probe and voice install",
        [] { return LoadingLayer::createScene(); }},
+      {"question", "a yes/no question (reset the quiz scores) over the home base",
+       [] { return HomeBaseWindows::questionScene(); }},
       {"splash", "the launch screen", [] { return SplashLayer::createScene(); }},
   };
   return table;
