@@ -74,6 +74,7 @@ class ParentsTest : public ::testing::Test {
   static void answerGate(VQNode* panel, bool right = true) {
     VQParentNode* gate = gateOf(panel);
     ASSERT_NE(gate, nullptr);
+    while (!gate->getTypedAnswer().empty()) gate->didErase();
     const std::string answer = std::to_string(gate->getProduct() + (right ? 0 : 1));
     for (char digit : answer) gate->didAddFigure(digit - '0');
   }
