@@ -3,6 +3,7 @@
 #include "Model/TTSModel.h"
 #include "Screens/HomeBaseWindows.h"
 #include "Screens/HomeLayer.h"
+#include "Screens/HomeWindows.h"
 #include "Screens/LoadingLayer.h"
 #include "Screens/SplashLayer.h"
 #include "platform/engine/2d/Scene.h"
@@ -16,6 +17,10 @@ const std::vector<ScreenEntry>& ScreenTable::entries() {
        [] { return HomeLayer::createScene(); }},
       {"loading", "the loading screen: spell-checker probe and voice install",
        [] { return LoadingLayer::createScene(); }},
+      {"other-apps", "the Other Apps window over the home screen, behind its gate",
+       [] { return HomeWindows::otherAppsScene(); }},
+      {"parents", "the For Parents window over the home screen, behind its gate",
+       [] { return HomeWindows::parentsScene(); }},
       {"question", "a yes/no question (reset the quiz scores) over the home base",
        [] { return HomeBaseWindows::questionScene(); }},
       {"splash", "the launch screen", [] { return SplashLayer::createScene(); }},

@@ -6,6 +6,7 @@
 #include "App/LocaleHelper.h"
 #include "AppFlowFixture.h"
 #include "Kestrova/Files/VQFileHelper.h"
+#include "Kestrova/Localization/VQLocalization.h"
 #include "Kestrova/Text/VQHelp.h"
 #include "Kestrova/Widgets/VQMessageNode.h"
 #include "Kestrova/Windows/VQAlertNode.h"
@@ -118,7 +119,7 @@ TEST_P(StorageTest, FiftyMegabytesAreNeededForTheCopy) {
   EXPECT_EQ(copies(), GetParam().copied ? 1u : 0u);
   EXPECT_EQ(alert() != nullptr, !GetParam().copied);
   if (alert()) {
-    EXPECT_EQ(alert()->getMessage(), "Insufficient storage");
+    EXPECT_EQ(alert()->getMessage(), VQLocalization::getString("Insufficient storage", ""));
   }
   engine.advance(3.0);
   EXPECT_EQ(home(), nullptr);
