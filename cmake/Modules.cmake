@@ -57,6 +57,7 @@ function(tb_add_test_dir DIR)
 endfunction()
 
 if(TB_BUILD_FUZZ)
+  target_compile_definitions(tb_options INTERFACE TB_NO_DISK_FLUSH)
   target_compile_options(tb_options INTERFACE -fsanitize=fuzzer-no-link,${TB_SANITIZERS} ${TB_SANITIZE_FLAGS})
   target_link_options(tb_options INTERFACE -fsanitize=${TB_SANITIZERS})
 endif()

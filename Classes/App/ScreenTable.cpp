@@ -4,6 +4,7 @@
 #include "Screens/HomeBaseWindows.h"
 #include "Screens/HomeLayer.h"
 #include "Screens/HomeWindows.h"
+#include "Screens/KeyboardScreen.h"
 #include "Screens/LoadingLayer.h"
 #include "Screens/SplashLayer.h"
 #include "platform/engine/2d/Scene.h"
@@ -15,6 +16,8 @@ const std::vector<ScreenEntry>& ScreenTable::entries() {
        [] { return HomeBaseWindows::alertScene(); }},
       {"home", "the home screen: title, mode buttons, For Parents, users and reports",
        [] { return HomeLayer::createScene(); }},
+      {"keyboard", "the four on-screen keyboards of the board views, on the board's background",
+       [] { return KeyboardScreen::createScene(); }},
       {"loading", "the loading screen: spell-checker probe and voice install",
        [] { return LoadingLayer::createScene(); }},
       {"other-apps", "the Other Apps window over the home screen, behind its gate",

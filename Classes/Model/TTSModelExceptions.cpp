@@ -168,7 +168,9 @@ void TTSModel::updateProfanities() {
   const std::string path = keptFilePath(
       VQFileHelper::pathForFileAndInUserDir(LocaleHelper::localizedProfanityFilename(), true));
   if (path.empty() || !VQFileHelper::fileExistAtPath(path)) return;
-  const std::vector<std::string> lines = VQFileHelper::getFileLinesAsArray(path);
+  std::string text;
+  if (!VQFileHelper::readStringFileWithin(path, &text)) return;  // no list of ours
+  const std::vector<std::string> lines = VQFileHelper::getTextLinesAsArray(std::move(text));
   profanityList_.insert(profanityList_.end(), lines.begin(), lines.end());
   profanitySoundList_.insert(profanitySoundList_.end(), lines.begin(), lines.end());
 }

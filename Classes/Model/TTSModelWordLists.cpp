@@ -144,6 +144,12 @@ bool TTSModel::createNewUserQuizFromURL(const std::string& path, const std::stri
   if (VQHelp::fileNameFromPath(path) == LocaleHelper::localizedProfanityFilename()) {
     const std::string destination = keptFilePath(
         VQFileHelper::pathForFileAndInUserDir(LocaleHelper::localizedProfanityFilename(), true));
+    std::string within;
+    if (!VQFileHelper::readStringFileWithin(path, &within)) {
+      showAlertDialogInModel(
+          "Error", VQLocalization::getString("Sorry, there was an error when importing the word list", ""));
+      return false;
+    }
     if (destination.empty() || !VQFileHelper::copyFileAsDataFromFullPath(path, destination)) {
       stage::log("\n## VQERROR::TTSModel::createNewUserQuizFromURL profanity file not copied");
       return false;

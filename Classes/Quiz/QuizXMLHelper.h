@@ -19,8 +19,9 @@
 // tree is empty and marked loadFailed, and no save writes such a tree.
 //
 // Outside files (importWordList) are XML word-list files or plain texts of
-// comma-separated words; the outside file is never changed, and imported
-// titles and words pass the title and word rules of QuizTextRules.
+// comma-separated words, read only when within
+// VQFileHelper::kMaxOutsideFileBytes; the outside file is never changed, and
+// imported titles and words pass the title and word rules of QuizTextRules.
 //
 // Every write replaces the whole file or leaves it as it was, and answers
 // whether it happened.
@@ -86,7 +87,7 @@ class QuizXMLHelper {
 
   // The lists of an XML word-list file (those of its top-level folders, then
   // its top-level lists) or of a plain text; editable, each with words. Empty
-  // when nothing could be read.
+  // when nothing could be read or the file is over the size limit.
   static stage::Vector<QuizWordList*> importWordList(const std::string& path);
   // A plain text: lines of comma-separated words, 10 words a list, named
   // "New List", "New List 1", ... (localized). Reading stops at the first

@@ -66,7 +66,8 @@ std::string repairedCopyText(const std::string& path) {
 }  // namespace
 
 stage::Vector<QuizWordList*> QuizXMLHelper::importWordList(const std::string& path) {
-  const std::string text = VQFileHelper::readStringFile(path);
+  std::string text;
+  if (!VQFileHelper::readStringFileWithin(path, &text)) return {};
   if (!VQHelp::contains(text, "<?xml")) return importTextWordListFromText(text);
 
   stage::Vector<QuizWordList*> lists;
@@ -89,7 +90,9 @@ stage::Vector<QuizWordList*> QuizXMLHelper::importWordList(const std::string& pa
 }
 
 stage::Vector<QuizWordList*> QuizXMLHelper::importTextWordList(const std::string& path) {
-  return importTextWordListFromText(VQFileHelper::readStringFile(path));
+  std::string text;
+  if (!VQFileHelper::readStringFileWithin(path, &text)) return {};
+  return importTextWordListFromText(text);
 }
 
 stage::Vector<QuizWordList*> QuizXMLHelper::importTextWordListFromText(const std::string& text) {

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 #include "platform/engine/base/Value.h"
 
 using stage::Value;
@@ -43,6 +46,37 @@ TEST(ValueTest, ConversionTable) {
     EXPECT_EQ(c.value.asInt(), c.asInt);
     EXPECT_FLOAT_EQ(c.value.asFloat(), c.asFloat);
     EXPECT_EQ(c.value.asString(), c.asString);
+  }
+}
+
+// Stored files can hold any number; conversions never overflow the type.
+TEST(ValueTest, NumbersBeyondTheTypeAreHeldToItsLimits) {
+  constexpr int kIntMax = std::numeric_limits<int>::max();
+  constexpr int kIntMin = std::numeric_limits<int>::min();
+  const struct {
+    const char* name;
+    Value value;
+    int asInt;
+    int64_t asInt64;
+    float asFloat;
+  } cases[] = {
+      {"real 1e300", Value(1e300), kIntMax, std::numeric_limits<int64_t>::max(), HUGE_VALF},
+      {"real -1e300", Value(-1e300), kIntMin, std::numeric_limits<int64_t>::min(), -HUGE_VALF},
+      {"real 3e9", Value(3e9), kIntMax, 3000000000, 3e9f},
+      {"real nan", Value(std::nan("")), 0, 0, std::nanf("")},
+      {"text 99999999999999999999", Value("99999999999999999999"), kIntMax,
+       std::numeric_limits<int64_t>::max(), 1e20f},
+      {"integer 2^40", Value(int64_t{1} << 40), kIntMax, int64_t{1} << 40, 0x1p40f},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(c.value.asInt(), c.asInt);
+    EXPECT_EQ(c.value.asInt64(), c.asInt64);
+    if (std::isnan(c.asFloat)) {
+      EXPECT_TRUE(std::isnan(c.value.asFloat()));
+    } else {
+      EXPECT_EQ(c.value.asFloat(), c.asFloat);
+    }
   }
 }
 

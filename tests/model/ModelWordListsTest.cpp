@@ -6,6 +6,7 @@
 #include <set>
 
 #include "App/LocaleHelper.h"
+#include "Kestrova/Files/VQFileHelper.h"
 #include "Kestrova/Files/VQZipHelp.h"
 #include "Kestrova/Host/VQSystemContext.h"
 #include "Kestrova/Services/VQAppHelper.h"
@@ -227,6 +228,31 @@ TEST_F(ModelWordListsTest, ExportOfAllListsImportsAgainWhole) {
   }
   EXPECT_EQ(imported, (std::multiset<std::pair<std::string, std::string>>(lists.begin(), lists.end())));
   EXPECT_EQ(lastAlertMessage(), "Word Lists imported successfully");
+}
+
+// A file far over the size limit (sparse, so the test writes nothing) gets
+// the import error at once, without being read whole; nothing is kept.
+TEST_F(ModelWordListsTest, OversizeImportsGiveTheErrorAtOnce) {
+  std::filesystem::create_directories(userPath("incoming"));
+  const std::vector<std::string> names = {"huge.txt", "huge.tvqen.xml", "profanities.txt"};
+  for (const std::string& name : names) {
+    SCOPED_TRACE(name);
+    const std::string path = userPath("incoming/" + name);
+    writeUserFile("incoming/" + name, "<?xml version=\"1.0\"?><quizzes><words name=\"big\"><word name=\"cat\"/>");
+    std::filesystem::resize_file(path, 110ull * 1024 * 1024);
+    const auto before = userListNames();
+    const size_t alerts = model.getShownAlerts().size();
+    EXPECT_FALSE(model.createNewUserQuizFromURL(path, ""));
+    EXPECT_EQ(userListNames(), before);
+    ASSERT_EQ(model.getShownAlerts().size(), alerts + 1);
+    EXPECT_EQ(lastAlertMessage(), "Sorry, there was an error when importing the word list");
+  }
+  EXPECT_FALSE(std::filesystem::exists(userPath("profanities.txt")));
+  // Just within the limit is still read.
+  writeUserFile("incoming/edge.txt", "cat, dog\n");
+  std::filesystem::resize_file(userPath("incoming/edge.txt"), VQFileHelper::kMaxOutsideFileBytes);
+  EXPECT_TRUE(model.createNewUserQuizFromURL(userPath("incoming/edge.txt"), ""));
+  EXPECT_EQ(model.getUserQuiz()->getWordLists().at(0)->getWords(), (std::vector<std::string>{"cat", "dog"}));
 }
 
 TEST_F(ModelWordListsTest, ProfanityFileIsCopiedAndAppended) {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/engine/base/Director.h"
+#include "platform/engine/label/BitmapFont.h"
 #include "platform/engine/label/FontMetrics.h"
 #include "platform/engine/label/Label.h"
 #include "platform/engine/platform/FileUtils.h"
@@ -109,6 +110,29 @@ TEST_F(LabelTest, BitmapFontLabelIsMeasuredFromItsCharacters) {
   EXPECT_FLOAT_EQ(label->getContentSize().width, (12 - 2 + 16) / 2.f);
   EXPECT_FLOAT_EQ(label->getContentSize().height, 15);
   EXPECT_EQ(Label::createWithBMFont(dir + "missing.fnt", "1"), nullptr);
+}
+
+// Ids and pages no character can have are skipped, never cast.
+TEST_F(LabelTest, BitmapFontSkipsNumbersNoCharacterHas) {
+  const std::string dir = engine.writablePath();
+  ASSERT_TRUE(harness::writePng(dir + "digits.png", 64, 32));
+  const std::string fnt =
+      "common lineHeight=30 base=24\n"
+      "page id=99999999999 file=\"digits.png\"\n"
+      "page id=0 file=\"digits.png\"\n"
+      "char id=1e20 x=0 y=0 width=10 height=20 xadvance=12\n"
+      "char id=-1 x=0 y=0 width=10 height=20 xadvance=12\n"
+      "char id=4294967345 x=0 y=0 width=10 height=20 xadvance=12\n"
+      "char id=49 x=0 y=0 width=10 height=20 xadvance=12 page=2222222222\n"
+      "kerning first=2222222222 second=49 amount=-2\n";
+  ASSERT_TRUE(FileUtils::getInstance()->writeStringToFile(fnt, dir + "odd.fnt"));
+  const auto font = BitmapFont::load(dir + "odd.fnt");
+  ASSERT_NE(font, nullptr);
+  EXPECT_EQ(font->pages.size(), 1u);
+  ASSERT_EQ(font->chars.size(), 2u);  // 49, and "1e20" read as its leading 1
+  EXPECT_EQ(font->chars.count(U'1'), 1u);
+  EXPECT_EQ(font->chars.at(U'1').page, 0);
+  EXPECT_TRUE(font->kerning.empty());
 }
 
 }  // namespace

@@ -70,6 +70,24 @@ TEST_F(ParticleAndShaderTest, RadiusModeSystemEmitsStopsAndRemovesItself) {
   EXPECT_EQ(ParticleSystemQuad::create(dir + "none.plist"), nullptr);
 }
 
+// A plist can ask for any number; the system holds to its limit and reads
+// numbers beyond an int as the nearest it holds.
+TEST_F(ParticleAndShaderTest, HugeCountsInAPlistAreHeldToTheLimit) {
+  ValueMap d;
+  d["maxParticles"] = Value(1e300);
+  d["emitterType"] = Value(-1e20);
+  d["particleLifespan"] = Value(5.0);
+  d["duration"] = Value(-1);
+  ASSERT_TRUE(FileUtils::getInstance()->writeValueMapToFile(d, dir + "huge.plist"));
+  ParticleSystemQuad* system = ParticleSystemQuad::create(dir + "huge.plist");
+  ASSERT_NE(system, nullptr);
+  EXPECT_EQ(system->getTotalParticles(), 10000);
+  EXPECT_EQ(system->getEmitterMode(), ParticleSystemQuad::Mode::GRAVITY);
+  system->update(4.f);
+  EXPECT_LE(system->getParticleCount(), 10000);
+  EXPECT_GT(system->getParticleCount(), 0);
+}
+
 TEST_F(ParticleAndShaderTest, OneProgramPerPairOfFilesRecordedOnTheSprite) {
   FileUtils* files = FileUtils::getInstance();
   ASSERT_TRUE(files->writeStringToFile("void main() {}", dir + "shader.vsh"));

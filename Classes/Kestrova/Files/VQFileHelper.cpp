@@ -3,6 +3,7 @@
 #include <cinttypes>
 #include <cstdio>
 #include <cstring>
+#include <fstream>
 #include <string_view>
 #include <unordered_map>
 
@@ -110,6 +111,27 @@ bool VQFileHelper::fileExistAtPath(const std::string& path) { return files()->is
 
 std::string VQFileHelper::readStringFile(const std::string& path) {
   return files()->getStringFromFile(path);
+}
+
+bool VQFileHelper::readStringFileWithin(const std::string& path, std::string* text, size_t maxBytes) {
+  text->clear();
+  const std::string full = files()->fullPathForFilename(path);
+  if (full.empty()) return true;
+  std::ifstream in(full, std::ios::binary);
+  if (!in) return true;
+  // Read in pieces until one byte past the limit: that tells a file too big
+  // whatever its kind (a pipe or a device has no size to ask for).
+  std::string read;
+  char piece[64 * 1024];
+  while (read.size() <= maxBytes && in.read(piece, sizeof piece).gcount() > 0) {
+    read.append(piece, static_cast<size_t>(in.gcount()));
+  }
+  if (read.size() > maxBytes) {
+    stage::log("\n## VQERROR::VQFileHelper: %s is over %zu bytes, not read", path.c_str(), maxBytes);
+    return false;
+  }
+  *text = std::move(read);
+  return true;
 }
 
 stage::Data VQFileHelper::readFile(const std::string& path) {
@@ -228,7 +250,10 @@ void VQFileHelper::valueMapSynchronize(const std::string& defaultsPath,
 }
 
 std::vector<std::string> VQFileHelper::getFileLinesAsArray(const std::string& path) {
-  std::string text = readStringFile(path);
+  return getTextLinesAsArray(readStringFile(path));
+}
+
+std::vector<std::string> VQFileHelper::getTextLinesAsArray(std::string text) {
   text = VQHelp::replace(text, "\r", "\n");
   text = VQHelp::replace(text, "\n\n\n", "\n");
   text = VQHelp::replace(text, "\n\n", "\n");

@@ -36,6 +36,14 @@ class VQFileHelper {
   // ---- Whole files ----
   // Empty when the file is missing.
   static std::string readStringFile(const std::string& path);
+  // Files from outside (an imported word list, a profanity list) are read
+  // only up to this size: anything bigger is no list of ours.
+  static constexpr size_t kMaxOutsideFileBytes = 16 * 1024 * 1024;
+  // The file's text when it holds at most maxBytes; false (and "") when it
+  // holds more, found without reading past the limit. A missing file reads
+  // as "" and true, as readStringFile.
+  static bool readStringFileWithin(const std::string& path, std::string* text,
+                                   size_t maxBytes = kMaxOutsideFileBytes);
   static stage::Data readFile(const std::string& path);
   // The text as the whole file; logs and gives false when it can not.
   static bool saveStringFile(const std::string& path, const std::string& text);
@@ -76,6 +84,8 @@ class VQFileHelper {
   // The file's non-empty lines in order, without their line ends (CR, LF
   // and CRLF all end a line). Lines are not trimmed.
   static std::vector<std::string> getFileLinesAsArray(const std::string& path);
+  // The same lines of a text already read.
+  static std::vector<std::string> getTextLinesAsArray(std::string text);
 
   // ---- Names ----
   // The NFC word with each accented, phonetic or hiragana letter, "?", "+",

@@ -23,6 +23,15 @@ float number(const ValueMap& map, const char* key, float fallback = 0.f) {
 }
 
 float clamp01(float v) { return std::clamp(v, 0.f, 1.f); }
+
+int wholeNumber(const ValueMap& map, const char* key, int fallback) {
+  auto it = map.find(key);
+  return it == map.end() ? fallback : it->second.asInt();
+}
+
+// A plist may ask for any count; more is no effect of ours and would only
+// eat memory and frames.
+constexpr int kMaxParticles = 10000;
 }  // namespace
 
 ParticleSystemQuad::~ParticleSystemQuad() { safeRelease(texture_); }
@@ -41,7 +50,7 @@ ParticleSystemQuad* ParticleSystemQuad::create(const std::string& plistFile) {
 
 ParticleSystemQuad* ParticleSystemQuad::createWithTotalParticles(int count) {
   auto* system = new ParticleSystemQuad();
-  system->totalParticles_ = std::max(1, count);
+  system->totalParticles_ = std::clamp(count, 1, kMaxParticles);
   const bool ok = system->init();
   if (ok) system->scheduleUpdateWithPriority(1);
   return finishCreate(system, ok);
@@ -49,9 +58,9 @@ ParticleSystemQuad* ParticleSystemQuad::createWithTotalParticles(int count) {
 
 bool ParticleSystemQuad::initWithDictionary(const ValueMap& d, const std::string& folder) {
   if (!init()) return false;
-  totalParticles_ = std::max(1, static_cast<int>(number(d, "maxParticles", 100)));
+  totalParticles_ = std::clamp(wholeNumber(d, "maxParticles", 100), 1, kMaxParticles);
   duration_ = number(d, "duration", DURATION_INFINITY);
-  mode_ = static_cast<int>(number(d, "emitterType")) == 1 ? Mode::RADIUS : Mode::GRAVITY;
+  mode_ = wholeNumber(d, "emitterType", 0) == 1 ? Mode::RADIUS : Mode::GRAVITY;
   sourcePosition_ = Vec2::ZERO;
   posVar_ = Vec2(number(d, "sourcePositionVariancex"), number(d, "sourcePositionVariancey"));
   life_ = number(d, "particleLifespan", 1.f);
@@ -87,7 +96,7 @@ bool ParticleSystemQuad::initWithDictionary(const ValueMap& d, const std::string
   endRadiusVar_ = number(d, "minRadiusVariance");
   rotatePerSecond_ = number(d, "rotatePerSecond");
   rotatePerSecondVar_ = number(d, "rotatePerSecondVariance");
-  additive_ = static_cast<int>(number(d, "blendFuncDestination", 771)) == 1;
+  additive_ = wholeNumber(d, "blendFuncDestination", 771) == 1;
   emissionRate_ = life_ > 0.f ? static_cast<float>(totalParticles_) / life_ : static_cast<float>(totalParticles_);
   auto texture = d.find("textureFileName");
   if (texture != d.end() && !texture->second.asString().empty()) {
@@ -102,6 +111,8 @@ bool ParticleSystemQuad::initWithDictionary(const ValueMap& d, const std::string
   scheduleUpdateWithPriority(1);
   return true;
 }
+
+void ParticleSystemQuad::setTotalParticles(int count) { totalParticles_ = std::clamp(count, 1, kMaxParticles); }
 
 void ParticleSystemQuad::setTexture(Texture2D* texture) { safeAssign(texture_, texture); }
 

@@ -4,7 +4,8 @@
 // speed(Variance), gravityx/y, radial and tangential acceleration, start and
 // finish sizes, colours and rotations with their variances, maxRadius(Variance),
 // minRadius(Variance), rotatePerSecond(Variance), textureFileName,
-// blendFuncSource/Destination).
+// blendFuncSource/Destination). A system holds at most 10,000 particles,
+// whatever the plist or a caller asks.
 //
 // The simulation is the usual one: in gravity mode (0) particles leave the
 // emitter at an angle and speed and accelerate; in radius mode (1) they turn
@@ -71,7 +72,7 @@ class ParticleSystemQuad : public Node {
   float getLife() const { return life_; }
   void setLife(float life) { life_ = life; }
   int getTotalParticles() const { return totalParticles_; }
-  void setTotalParticles(int count) { totalParticles_ = count; }
+  void setTotalParticles(int count);
   float getEmissionRate() const { return emissionRate_; }
   void setEmissionRate(float rate) { emissionRate_ = rate; }
   void setStartSize(float size) { startSize_ = size; }

@@ -36,6 +36,11 @@ float number(const ValueMap& map, const char* key) {
   return it == map.end() ? 0.f : it->second.asFloat();
 }
 
+int wholeNumber(const ValueMap& map, const char* key) {
+  auto it = map.find(key);
+  return it == map.end() ? 0 : it->second.asInt();
+}
+
 std::string text(const ValueMap& map, const char* key) {
   auto it = map.find(key);
   return it == map.end() ? std::string() : it->second.asString();
@@ -103,7 +108,7 @@ bool SpriteFrameCache::addFrames(const std::string& plistPath, const std::string
   }
   ValueMap metadata;
   if (auto it = sheet.find("metadata"); it != sheet.end()) metadata = it->second.asValueMap();
-  const int format = static_cast<int>(number(metadata, "format"));
+  const int format = wholeNumber(metadata, "format");
 
   std::string picture = textureFile;
   if (picture.empty()) {

@@ -145,7 +145,13 @@ int64_t Value::asInt64() const {
 
 unsigned int Value::asUnsignedInt() const { return static_cast<unsigned int>(asInt64()); }
 
-float Value::asFloat() const { return static_cast<float>(asDouble()); }
+float Value::asFloat() const {
+  // Beyond a float's range is infinity, as the conversion would round.
+  const double value = asDouble();
+  if (value > std::numeric_limits<float>::max()) return std::numeric_limits<float>::infinity();
+  if (value < -std::numeric_limits<float>::max()) return -std::numeric_limits<float>::infinity();
+  return static_cast<float>(value);
+}
 
 double Value::asDouble() const {
   switch (type_) {

@@ -63,6 +63,9 @@ class Value {
   bool isNull() const { return type_ == Type::NONE; }
 
   bool asBool() const;
+  // Numbers beyond what the asked type holds (a stored file may say 1e300)
+  // are held to its limits: the integers to their least and greatest, a
+  // float to infinity; NaN reads as 0.
   int asInt() const;
   int64_t asInt64() const;
   unsigned int asUnsignedInt() const;

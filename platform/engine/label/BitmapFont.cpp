@@ -1,5 +1,6 @@
 #include "platform/engine/label/BitmapFont.h"
 
+#include <cerrno>
 #include <cstdlib>
 #include <sstream>
 
@@ -46,6 +47,20 @@ float numberOf(const std::map<std::string, std::string>& fields, const char* key
   auto it = fields.find(key);
   return it == fields.end() ? 0.f : std::strtof(it->second.c_str(), nullptr);
 }
+
+// A whole number of the line, or `outside` when it is missing or does not
+// lie in [low, high] (a font file can say anything).
+long wholeOf(const std::map<std::string, std::string>& fields, const char* key, long low, long high,
+             long outside) {
+  auto it = fields.find(key);
+  if (it == fields.end()) return outside;
+  errno = 0;
+  const long value = std::strtol(it->second.c_str(), nullptr, 10);
+  return errno == 0 && value >= low && value <= high ? value : outside;
+}
+
+constexpr long kLastCodePoint = 0x10FFFF;
+constexpr long kMaxPages = 64;
 }  // namespace
 
 std::shared_ptr<BitmapFont> BitmapFont::load(const std::string& fntFile) {
@@ -67,9 +82,9 @@ std::shared_ptr<BitmapFont> BitmapFont::load(const std::string& fntFile) {
       font->lineHeight = numberOf(fields, "lineHeight");
       font->base = numberOf(fields, "base");
     } else if (line.rfind("page ", 0) == 0) {
-      const int id = static_cast<int>(numberOf(fields, "id"));
+      const long id = wholeOf(fields, "id", 0, kMaxPages, -1);
       auto file = fields.find("file");
-      if (id < 0 || id > 64 || file == fields.end()) continue;
+      if (id < 0 || file == fields.end()) continue;
       Texture2D* texture = TextureCache::getInstance()->addImage(folder + file->second);
       if (!texture) {
         log("BitmapFont: page >%s< of >%s< not found", file->second.c_str(), fntFile.c_str());
@@ -84,11 +99,15 @@ std::shared_ptr<BitmapFont> BitmapFont::load(const std::string& fntFile) {
       ch.xOffset = numberOf(fields, "xoffset");
       ch.yOffset = numberOf(fields, "yoffset");
       ch.xAdvance = numberOf(fields, "xadvance");
-      ch.page = static_cast<int>(numberOf(fields, "page"));
-      font->chars[static_cast<char32_t>(numberOf(fields, "id"))] = ch;
+      ch.page = static_cast<int>(wholeOf(fields, "page", 0, kMaxPages, 0));
+      const long id = wholeOf(fields, "id", 0, kLastCodePoint, -1);
+      if (id >= 0) font->chars[static_cast<char32_t>(id)] = ch;
     } else if (line.rfind("kerning ", 0) == 0) {
-      font->kerning[{static_cast<char32_t>(numberOf(fields, "first")),
-                     static_cast<char32_t>(numberOf(fields, "second"))}] = numberOf(fields, "amount");
+      const long first = wholeOf(fields, "first", 0, kLastCodePoint, -1);
+      const long second = wholeOf(fields, "second", 0, kLastCodePoint, -1);
+      if (first >= 0 && second >= 0) {
+        font->kerning[{static_cast<char32_t>(first), static_cast<char32_t>(second)}] = numberOf(fields, "amount");
+      }
     }
   }
   if (font->pages.empty() || font->chars.empty()) {

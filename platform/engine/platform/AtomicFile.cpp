@@ -32,9 +32,18 @@ bool writeAll(int fd, std::string_view bytes) {
 }
 constexpr std::string_view kTemporaryMark = ".tmp-";
 
+// The fuzz build checks what is written, not power cuts; a flush to disk per
+// input would take most of its time.
+#ifdef TB_NO_DISK_FLUSH
+constexpr bool kFlushToDisk = false;
+#else
+constexpr bool kFlushToDisk = true;
+#endif
+
 // Flushes the folder's entries (the rename) to disk. Some file systems can
 // not sync a folder; the file itself is whole either way, so this only logs.
 void syncFolderOf(const std::string& path) {
+  if (!kFlushToDisk) return;
   const size_t slash = path.find_last_of('/');
   const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
   const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -106,7 +115,7 @@ std::string writeTemporary(const std::string& path, std::string_view bytes) {
     log("writeFileAtomically: can not create %s", temp.c_str());
     return "";
   }
-  bool ok = writeAll(fd, bytes) && ::fsync(fd) == 0;
+  bool ok = writeAll(fd, bytes) && (!kFlushToDisk || ::fsync(fd) == 0);
   ok = (::close(fd) == 0) && ok;
   if (!ok) {
     ::unlink(temp.c_str());

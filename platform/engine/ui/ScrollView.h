@@ -139,7 +139,6 @@ class ScrollView : public Layout {
   bool autoAttenuated_ = false;
   Vec2 velocity_;                // flick speed, inner-container space per second
   float sinceMoved_ = 1e9f;      // seconds since the content last moved
-  bool ticking_ = false;
 };
 
 }  // namespace stage::ui
