@@ -120,10 +120,12 @@ TEST_F(WindowsTest, PopupClosesOnOutsideTouchesModalNeverAndNothingBelowFires) {
   EXPECT_EQ(inside, stage::Rect(1024 - 500 - 48, 48, 500, 400));
   input.tap({inside.getMidX(), inside.getMidY()});
   EXPECT_FALSE(popup->isHiding());
+  popup->retain();
   input.tap({100, 700});
   EXPECT_TRUE(popup->isHiding());
   engine.advance(0.5);
   EXPECT_EQ(popup->getParent(), nullptr);
+  popup->release();
 
   VQModalNode* modal = VQModalNode::createModalNode(Size(928, 672), "Parents", true);
   ASSERT_NE(modal, nullptr);
@@ -169,6 +171,7 @@ TEST_F(WindowsTest, OwnerIsToldOnceBeforeRemovalWhateverTheDismisses) {
   Owner owner;
   question->viewNodeDelegate = &owner;
   scene->addChild(question, 10);
+  question->retain();
   engine.advance(0.3);
   question->dismiss();
   question->dismiss();
@@ -184,6 +187,7 @@ TEST_F(WindowsTest, OwnerIsToldOnceBeforeRemovalWhateverTheDismisses) {
   engine.advance(0.5);
   EXPECT_EQ(owner.told.size(), 1u);
   EXPECT_EQ(question->getParent(), nullptr);
+  question->release();
 }
 
 TEST_F(WindowsTest, OwnerThatDropsTheWindowWhenToldLeavesNothingRunning) {
@@ -294,9 +298,11 @@ TEST_F(WindowsTest, FullMessageViewHasNoCrossAndLongMessagesStayInside) {
   }
   VQAlertNode* none = VQAlertNode::create("Title", "Ok", "No one is told", false);
   scene->addChild(none, 10);
+  none->retain();
   none->dismiss();
   engine.advance(0.5);
   EXPECT_EQ(none->getParent(), nullptr);
+  none->release();
 }
 
 TEST_F(WindowsTest, ModelAlertsAreDrawnOverTheListenerAndRedrawnOnlyWhileShown) {
@@ -326,6 +332,8 @@ TEST_F(WindowsTest, ModelAlertsAreDrawnOverTheListenerAndRedrawnOnlyWhileShown) 
   EXPECT_EQ(buttons, 1);
 
   // Closed (sliding out), then resumed: nothing comes back.
+  ok = alert->getContentPanel()->getChildByTag<VQButton*>(VQNode::kDismissStringTag);
+  ASSERT_NE(ok, nullptr);
   input.tap(ok->getParent()->convertToWorldSpace(ok->getPosition()));
   EXPECT_TRUE(alert->isHiding());
   alert->getContentPanel()->removeChildByTag(VQAlertNode::kMessageTag);
