@@ -4,6 +4,7 @@
 #include "Screens/BoardScreen.h"
 #include "Screens/HomeBaseWindows.h"
 #include "Screens/HomeLayer.h"
+#include "Screens/HomeWindows.h"
 #include "Screens/KeyboardScreen.h"
 #include "Screens/LoadingLayer.h"
 #include "Screens/SettingsWindows.h"
@@ -26,6 +27,10 @@ const std::vector<ScreenEntry>& ScreenTable::entries() {
        [] { return KeyboardScreen::createScene(); }},
       {"loading", "the loading screen: spell-checker probe and voice install",
        [] { return LoadingLayer::createScene(); }},
+      {"other-apps", "the Other Apps window over the home screen, behind its gate",
+       [] { return HomeWindows::otherAppsScene(); }},
+      {"parents", "the For Parents window over the home screen, behind its gate",
+       [] { return HomeWindows::parentsScene(); }},
       {"question", "a yes/no question (reset the quiz scores) over the home base",
        [] { return HomeBaseWindows::questionScene(); }},
       {"settings", "the settings screen (VQSettings on the current settings file) in a modal over the home base",

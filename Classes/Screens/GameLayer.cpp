@@ -1,5 +1,6 @@
 #include "Screens/GameLayer.h"
 
+#include "Board/AbstractView.h"
 #include "Screens/HomeLayer.h"
 #include "platform/engine/2d/Scene.h"
 #include "platform/engine/2d/TransitionScene.h"
@@ -29,6 +30,12 @@ void GameLayer::initLayer() {
 
 void GameLayer::onKeyReleased(stage::EventKeyboard::KeyCode key, stage::Event*) {
   if (key != stage::EventKeyboard::KeyCode::KEY_BACK) return;
+  // The view leaves as its own home button does: speech stopped, its run's
+  // reports saved, a new home screen sliding in.
+  if (auto* view = getChildByTag<AbstractView*>(kViewTag)) {
+    view->backHome();
+    return;
+  }
   stage::Director::getInstance()->replaceScene(
       stage::TransitionSlideInL::create(HomeLayer::kSlideDuration, HomeLayer::createScene()));
 }

@@ -1,6 +1,7 @@
 // GameLayer: the layer of the game scene, which hosts the one board or quiz
 // view (child kViewTag) that the home screen hands over. The back key leaves
-// the game through the view, as the view's own home button does.
+// the game through the view's backHome, as the view's own home button does;
+// a layer without a view slides a new home screen in by itself.
 //
 //   stage::Scene* scene = GameLayer::createScene();
 //   auto* layer = scene->getChildByTag<GameLayer*>(GameLayer::kSceneTag);

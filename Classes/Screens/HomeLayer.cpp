@@ -15,6 +15,12 @@
 #include "Kestrova/Text/VQTextFit.h"
 #include "Kestrova/Widgets/VQButton.h"
 #include "Kestrova/Widgets/VQNodeMaker.h"
+#include "Kestrova/Lists/VQScrollController.h"
+#include "Kestrova/Parents/VQForParentNode.h"
+#include "Kestrova/Parents/VQMarketingNode.h"
+#include "Kestrova/Windows/VQModalNode.h"
+#include "Kestrova/Windows/VQRateAlert.h"
+#include "Kestrova/Windows/VQYesNoNode.h"
 #include "Model/TTSModel.h"
 #include "Quiz/QuizPlayData.h"
 #include "Screens/GameLayer.h"
@@ -322,6 +328,9 @@ void HomeLayer::dismissByViewNode(stage::Node* node) {
   VQSound* sound = VQSound::getInstance();
   switch (node->getTag()) {
     case kRateQuestionTag:
+      if (auto* question = dynamic_cast<VQYesNoNode*>(node); question && question->hasSuccess()) {
+        VQAppHelper::rateApp(AppMapper::bundleAppId());
+      }
       // The star goes away for this user whatever the answer.
       VQHelp::removeByTag(this, kRateStarTag);
       TTSModel::getInstance()->setInnerSettingInt("shouldHaveRateAlert", 0);
@@ -342,24 +351,57 @@ void HomeLayer::dismissByViewNode(stage::Node* node) {
 
 // ---- Windows ----
 
+VQModalNode* HomeLayer::openModalWindow(int tag, int z) {
+  VQHelp::removeByTag(this, tag);
+  VQModalNode* window = VQModalNode::createModalNode(VQDevice::getInstance()->getModalTableSize(), "", false);
+  if (!window) {
+    stage::log("\n## VQERROR::HomeLayer::openModalWindow: no window %i", tag);
+    return nullptr;
+  }
+  window->viewNodeDelegate = this;
+  addChild(window, z, tag);
+  return window;
+}
+
 void HomeLayer::doForParents() {
   VQSound::getInstance()->pauseBackgroundMusic();
-  VQHelp::removeByTag(this, kParentsWindowTag);
+  VQModalNode* window = openModalWindow(kParentsWindowTag, kWindowZ);
+  if (!window) return;
+  if (VQForParentNode* menu = VQForParentNode::createView(VQDevice::getInstance()->getModalTableSize(), false,
+                                                          VQ_SCROLL_TITLE_CLOSE,
+                                                          VQLocalization::getString("For Parents", ""), true)) {
+    window->getScrollController()->addMainViewAndSubHide(menu, false);
+  }
 }
 
 void HomeLayer::doMarketing() {
   VQSound::getInstance()->pauseBackgroundMusic();
-  VQHelp::removeByTag(this, kOtherAppsWindowTag);
+  VQModalNode* window = openModalWindow(kOtherAppsWindowTag, kOtherAppsWindowZ);
+  if (!window) return;
+  if (VQMarketingNode* apps = VQMarketingNode::createView(VQDevice::getInstance()->getModalTableSize(), false,
+                                                          VQ_SCROLL_TITLE_CLOSE,
+                                                          VQLocalization::getString("Other Apps", ""), true)) {
+    window->getScrollController()->addMainViewAndSubHide(apps, false);
+  }
 }
 
+// The users and reports window opens here (the music keeps playing).
 void HomeLayer::doProfiles() { VQHelp::removeByTag(this, kProfilesWindowTag); }
 
+// The word-list selector opens here, as child kQuizSelectorTag at z 2000,
+// with this layer as its view-node and quiz-selection delegate.
 void HomeLayer::doQuizTopView() {
   VQHelp::removeByTag(this, kQuizSelectorTag);
   VQSound::getInstance()->pauseBackgroundMusic();
 }
 
-void HomeLayer::doRateAppView() { VQHelp::removeByTag(this, kRateQuestionTag); }
+void HomeLayer::doRateAppView() {
+  VQHelp::removeByTag(this, kRateQuestionTag);
+  VQRateAlert* question = VQRateAlert::create();
+  if (!question) return;
+  question->viewNodeDelegate = this;
+  addChild(question, kRateQuestionZ, kRateQuestionTag);
+}
 
 void HomeLayer::showDefaultQuizSelection() {
   _chosenQuizView = kQuizView;

@@ -31,6 +31,7 @@
 
 #include "Kestrova/Notification/VQNotificationListener.h"
 #include "Kestrova/Scenes/VQHomeLayer.h"
+#include "Kestrova/Windows/VQViewNodeDelegate.h"
 #include "Model/ModelListener.h"
 #include "Screens/QuizSelectionProtocol.h"
 #include "platform/engine/events/Event.h"
@@ -39,9 +40,10 @@ namespace stage {
 class Scene;
 }
 class AlphabetView;
+class VQModalNode;
 
-class HomeLayer : public VQHomeLayer, public VQNotificationListener, public QuizSelectionProtocol,
-                  public ModelListener {
+class HomeLayer : public VQHomeLayer, public VQViewNodeDelegate, public VQNotificationListener,
+                  public QuizSelectionProtocol, public ModelListener {
  public:
   // Children, by tag.
   static constexpr int kSceneTag = 19950002;
@@ -95,7 +97,7 @@ class HomeLayer : public VQHomeLayer, public VQNotificationListener, public Quiz
   void modelChanged(const std::string& name) override;
   void newNotification(const std::string& name) override;
   // A home window (or the rate question) has finished hiding.
-  virtual void dismissByViewNode(stage::Node* node);
+  void dismissByViewNode(stage::Node* node) override;
 
   // QuizSelectionProtocol.
   void quizWordListSelectedAndIsBuiltInQuiz(QuizWordList* list, bool isBuiltInQuiz) override;
@@ -163,9 +165,9 @@ class HomeLayer : public VQHomeLayer, public VQNotificationListener, public Quiz
   void postDraw();
   // The particle system at the screen centre, z 1.
   void addParticles();
-  // A modal window (tag, z) with its main list; null without the toolkit's
-  // window of that kind.
-  void openModalWindow(int tag, int z, const std::string& title, int kind);
+  // A new empty modal window (tag, z) in place of an older one, this layer
+  // its delegate; null (logged) when it can not be made.
+  VQModalNode* openModalWindow(int tag, int z);
 
   int _chosenQuizView = kQuizView;
 };

@@ -12,6 +12,7 @@
 #include "Kestrova/Text/VQHelp.h"
 #include "Kestrova/Text/VQStr.h"
 #include "Kestrova/Widgets/VQMessageNode.h"
+#include "Kestrova/Windows/VQAlertNode.h"
 #include "Kestrova/Widgets/VQNodeMaker.h"
 #include "Model/KeptFilePath.h"
 #include "Model/TTSModel.h"
@@ -168,6 +169,11 @@ void LoadingLayer::dismissByViewNode(stage::Node*) { voiceTest(); }
 
 void LoadingLayer::showErrorAlert(const std::string& message) {
   stage::log("LoadingLayer: %s", message.c_str());
+  VQAlertNode* alert = VQAlertNode::create(VQLocalization::getString("Error", ""), VQLocalization::getString("Ok", ""),
+                                           message, false);
+  if (!alert) return;
+  alert->viewNodeDelegate = this;
+  addChild(alert, kAlertZ);
 }
 
 // ---- Going home ----

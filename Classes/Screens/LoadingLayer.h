@@ -23,13 +23,14 @@
 
 #include "Kestrova/Notification/VQNotificationListener.h"
 #include "Kestrova/Scenes/VQLayer.h"
+#include "Kestrova/Windows/VQViewNodeDelegate.h"
 
 namespace stage {
 class Scene;
 }
 class VQMessageNode;
 
-class LoadingLayer : public VQLayer, public VQNotificationListener {
+class LoadingLayer : public VQLayer, public VQNotificationListener, public VQViewNodeDelegate {
  public:
   enum class VoiceCopy { kPending, kDone, kFailed };
 
@@ -52,7 +53,7 @@ class LoadingLayer : public VQLayer, public VQNotificationListener {
   void onExit() override;
   void newNotification(const std::string& name) override;
   // An error alert has finished hiding: the voice check runs again.
-  virtual void dismissByViewNode(stage::Node* node);
+  void dismissByViewNode(stage::Node* node) override;
 
   // A host spell-check answer, handed over by the model while this layer is
   // its listener. Only the probe's expected answers count.

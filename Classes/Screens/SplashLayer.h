@@ -15,13 +15,14 @@
 
 #include "Kestrova/Notification/VQNotificationListener.h"
 #include "Kestrova/Scenes/VQLayer.h"
+#include "Kestrova/Windows/VQViewNodeDelegate.h"
 
 namespace stage {
 class Scene;
 class Sprite;
 }  // namespace stage
 
-class SplashLayer : public VQLayer, public VQNotificationListener {
+class SplashLayer : public VQLayer, public VQNotificationListener, public VQViewNodeDelegate {
  public:
   static constexpr int kSceneTag = 19950001;
   static constexpr int kBackgroundTag = 19800003;
@@ -43,7 +44,7 @@ class SplashLayer : public VQLayer, public VQNotificationListener {
   void onEnter() override;
   void newNotification(const std::string& name) override;
   // The permissions card has finished hiding.
-  virtual void dismissByViewNode(stage::Node* node);
+  void dismissByViewNode(stage::Node* node) override;
 
   // Cancels a pending splash step and schedules it after the splash delay.
   void startLayer();

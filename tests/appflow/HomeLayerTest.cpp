@@ -11,6 +11,10 @@
 #include "Kestrova/Device/VQDevice.h"
 #include "Kestrova/Scenes/VQHomeLayer.h"
 #include "Kestrova/Text/VQHelp.h"
+#include "Kestrova/Lists/VQScrollController.h"
+#include "Kestrova/Lists/VQScrollNode.h"
+#include "Kestrova/Windows/VQModalNode.h"
+#include "Kestrova/Windows/VQRateAlert.h"
 #include "platform/engine/events/EventDispatcher.h"
 #include "platform/engine/label/Label.h"
 #include "platform/engine/platform/FileUtils.h"
@@ -313,5 +317,89 @@ TEST_F(HomeTest, TouchesAndASecondReplacementWaitForTheSlideToEnd) {
   ASSERT_NE(home(), nullptr);
   EXPECT_EQ(dynamic_cast<stage::TransitionScene*>(running()), nullptr);
 }
+
+}  // namespace
+
+namespace {
+
+struct RateCase {
+  const char* name;
+  bool yes;
+};
+
+class RateQuestionTest : public HomeTest, public ::testing::WithParamInterface<RateCase> {};
+
+TEST_P(RateQuestionTest, EitherAnswerRemovesTheStarAndOnlyYesOpensTheStore) {
+  FirstUseTime::start();
+  engine.clock().advance(21 * 86400.0);
+  TTSModel* model = TTSModel::getInstance();
+  model->initAll();
+  model->setInnerSettingInt("sessionNumber", 4);
+  hostStub.answer(m::kOpenIntentUrl, host::HostValue(true));
+  launch();
+  HomeLayer* layer = home();
+  ASSERT_NE(layer->getChildByTag(HomeLayer::kRateStarTag), nullptr);
+  tapChild(HomeLayer::kRateStarTag);
+  auto* question = layer->getChildByTag<VQRateAlert*>(HomeLayer::kRateQuestionTag);
+  ASSERT_NE(question, nullptr);
+  EXPECT_EQ(question->getLocalZOrder(), HomeLayer::kRateQuestionZ);
+  EXPECT_EQ(question->viewNodeDelegate, layer);
+  if (GetParam().yes) {
+    question->hitYes();
+  } else {
+    question->dismiss();
+  }
+  engine.advance(0.5);
+  EXPECT_EQ(layer->getChildByTag(HomeLayer::kRateQuestionTag), nullptr);
+  EXPECT_EQ(layer->getChildByTag(HomeLayer::kRateStarTag), nullptr);
+  EXPECT_EQ(model->getInnerSettingInt("shouldHaveRateAlert"), 0);
+  const auto links = hostStub.callsTo(m::kOpenIntentUrl);
+  ASSERT_EQ(links.size(), GetParam().yes ? 1u : 0u);
+  if (GetParam().yes) {
+    EXPECT_EQ(host::asText(links[0].args.back()), "market://details?id=com.kestrova.talkboard");
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, RateQuestionTest, ::testing::Values(RateCase{"Yes", true}, RateCase{"No", false}),
+                         [](const ::testing::TestParamInfo<RateCase>& test) { return std::string(test.param.name); });
+
+struct WindowCase {
+  const char* name;
+  int button;
+  int window;
+  int z;
+};
+
+class HomeWindowTest : public HomeTest, public ::testing::WithParamInterface<WindowCase> {};
+
+TEST_P(HomeWindowTest, TheButtonOpensItsGatedWindowAndClosingItResumesTheMusic) {
+  setOnline(true);
+  launch();
+  HomeLayer* layer = home();
+  hostStub.clearCalls();
+  tapChild(GetParam().button);
+  auto* window = layer->getChildByTag<VQModalNode*>(GetParam().window);
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(window->getLocalZOrder(), GetParam().z);
+  EXPECT_EQ(window->viewNodeDelegate, layer);
+  EXPECT_EQ(hostStub.callsTo(m::kPauseMusic).size(), 1u);
+  const auto& lists = window->getScrollController()->getViews();
+  ASSERT_EQ(lists.size(), 1u);
+  // The list is behind the gate: it shows no row yet.
+  EXPECT_EQ(lists.at(0)->getRowCount(), 0);
+  engine.advance(0.5);
+  window->dismiss();
+  engine.advance(0.5);
+  EXPECT_EQ(layer->getChildByTag(GetParam().window), nullptr);
+  EXPECT_EQ(hostStub.callsTo(m::kResumeMusic).size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Windows, HomeWindowTest,
+    ::testing::Values(WindowCase{"ForParents", HomeLayer::kParentsButtonTag, HomeLayer::kParentsWindowTag,
+                                 HomeLayer::kWindowZ},
+                      WindowCase{"OtherApps", VQHomeLayer::kMarketingTag, HomeLayer::kOtherAppsWindowTag,
+                                 HomeLayer::kOtherAppsWindowZ}),
+    [](const ::testing::TestParamInfo<WindowCase>& test) { return std::string(test.param.name); });
 
 }  // namespace

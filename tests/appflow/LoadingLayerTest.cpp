@@ -6,8 +6,10 @@
 #include "App/LocaleHelper.h"
 #include "AppFlowFixture.h"
 #include "Kestrova/Files/VQFileHelper.h"
+#include "Kestrova/Localization/VQLocalization.h"
 #include "Kestrova/Text/VQHelp.h"
 #include "Kestrova/Widgets/VQMessageNode.h"
+#include "Kestrova/Windows/VQAlertNode.h"
 #include "Screens/LoadingLayer.h"
 #include "platform/engine/label/Label.h"
 #include "Speech/VQTTSHelp.h"
@@ -40,6 +42,24 @@ class LoadingTest : public AppFlowTest {
     stage::Scene* scene = running();
     if (!scene || scene->getChildren().empty()) return nullptr;
     return dynamic_cast<LoadingLayer*>(scene->getChildren().at(0));
+  }
+  // The loading screen's error alert, or null.
+  static VQAlertNode* alert() {
+    for (stage::Node* child : loading()->getChildren()) {
+      if (auto* found = dynamic_cast<VQAlertNode*>(child)) return found;
+    }
+    return nullptr;
+  }
+  // Closes the alert with its button, as a parent does.
+  void closeAlert() {
+    VQAlertNode* shown = alert();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->getLocalZOrder(), LoadingLayer::kAlertZ);
+    shown->retain();
+    shown->dismiss();
+    engine.advance(0.3);
+    EXPECT_EQ(shown->getParent(), nullptr);
+    shown->release();
   }
   size_t deletions() const { return hostStub.callsTo(m::kForceDeleteFullDirectory).size(); }
   size_t copies() const { return hostStub.callsTo(m::kStartVoiceCopy).size(); }
@@ -97,9 +117,18 @@ TEST_P(StorageTest, FiftyMegabytesAreNeededForTheCopy) {
   hostStub.answer(m::kMegaFreeOnStorage, host::HostValue(GetParam().megabytes));
   startLoading();
   EXPECT_EQ(copies(), GetParam().copied ? 1u : 0u);
-  EXPECT_EQ(logsContaining("Insufficient storage"), GetParam().copied ? 0 : 1);
+  EXPECT_EQ(alert() != nullptr, !GetParam().copied);
+  if (alert()) {
+    EXPECT_EQ(alert()->getMessage(), VQLocalization::getString("Insufficient storage", ""));
+  }
   engine.advance(3.0);
   EXPECT_EQ(home(), nullptr);
+  if (GetParam().copied) return;
+  // Closing the alert checks again: still too little, a new alert.
+  closeAlert();
+  engine.step();
+  EXPECT_EQ(copies(), 0u);
+  EXPECT_NE(alert(), nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(Megabytes, StorageTest,
@@ -162,14 +191,15 @@ TEST_F(LoadingTest, AFailedCopyShowsTheErrorAndClosingItTriesAgain) {
   startLoading();
   hostStub.deliver(&host::Natives::cppAssetsCopyDone, 0);
   EXPECT_EQ(loading()->getVoiceCopy(), LoadingLayer::VoiceCopy::kFailed);
-  EXPECT_EQ(logsContaining("Please report this error by email to " + LocaleHelper::getSupportEmail() +
-                           ", giving the following informations: device:Desk 1 api:33"),
-            1);
+  ASSERT_NE(alert(), nullptr);
+  EXPECT_EQ(alert()->getMessage(),
+            "Sorry, an error occured while trying to unzip the voice. Please report this error by email to " +
+                LocaleHelper::getSupportEmail() + ", giving the following informations: device:Desk 1 api:33");
   EXPECT_FALSE(VQFileHelper::fileExistAtPath(versionPath()));
   engine.advance(3.0);
   EXPECT_EQ(home(), nullptr);
   // Closing the alert: a new copy, which works this time.
-  loading()->dismissByViewNode(nullptr);
+  closeAlert();
   EXPECT_EQ(copies(), 2u);
   hostStub.deliver(&host::Natives::cppAssetsCopyDone, 1);
   engine.advance(0.2);
@@ -182,11 +212,12 @@ TEST_F(LoadingTest, VoicesThatDoNotReloadAreNotADeadEnd) {
   hostStub.deliver(&host::Natives::cppAssetsCopyDone, 1);
   engine.advance(3.0);
   EXPECT_EQ(home(), nullptr);
-  EXPECT_EQ(logsContaining("error occured while trying to unzip the voice"), 1);
+  ASSERT_NE(alert(), nullptr);
+  EXPECT_NE(alert()->getMessage().find("error occured while trying to unzip the voice"), std::string::npos);
   // The retry installs again, even though the version file says "160".
   voiceFolder_ = true;
   hostStub.answer(m::kReloadVoices, host::HostValue(true));
-  loading()->dismissByViewNode(nullptr);
+  closeAlert();
   EXPECT_EQ(copies(), 2u);
   hostStub.deliver(&host::Natives::cppAssetsCopyDone, 1);
   engine.advance(0.2);
