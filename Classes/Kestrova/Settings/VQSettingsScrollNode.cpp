@@ -210,9 +210,9 @@ void VQSettingsScrollNode::openChildPane(int row) {
   VQSpecifier* specifier = reader->specifierAtIndex(static_cast<unsigned long>(row));
   VQScrollController* controller = getScrollNodeController();
   if (!specifier || !controller) return;
-  const std::string title = VQLocalization::getString(specifier->title(), specifier->title());
+  const std::string paneTitle = VQLocalization::getString(specifier->title(), specifier->title());
   if (specifier->viewControllerClassAsString() == "VQAppSettingsWebViewController") {
-    VQScrollWeb* page = VQScrollWeb::createSubViewWithType(panelSize, viewType, title, false,
+    VQScrollWeb* page = VQScrollWeb::createSubViewWithType(panelSize, viewType, paneTitle, false,
                                                            static_cast<uint64_t>(row), "",
                                                            "html/" + AppMapper::localizeHTML(specifier->file()));
     if (!page) return;
@@ -221,7 +221,7 @@ void VQSettingsScrollNode::openChildPane(int row) {
     return;
   }
   VQSettingsScrollNode* child = VQSettingsScrollNode::createView(
-      panelSize, true, viewType, title, specifier->file(), store, false);
+      panelSize, true, viewType, paneTitle, specifier->file(), store, false);
   if (!child) return;
   child->settingsDelegate = settingsDelegate;
   child->setScrollFather(this);
