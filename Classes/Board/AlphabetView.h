@@ -127,8 +127,8 @@ class AlphabetView : public AbstractView, public VQViewNodeDelegate {
   static constexpr int kWindowZ = 6000;
 
   // Each replaces its button (a picture button acting when the touch ends)
-  // and puts it at positionToShowButton; a picture that can not be loaded
-  // leaves no button (logged).
+  // and puts it at positionToShowButton; without its picture (logged) the
+  // button shows its name instead.
   void addOptionButton();
   void addEraseButton();
   // Also measures the room of two stacked buttons (menuLeftSize).

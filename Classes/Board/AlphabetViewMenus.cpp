@@ -25,14 +25,18 @@ constexpr int kQuestionZ = 1005;
 constexpr const char* kMicrophoneText = "Record audio will allows you to record your own exceptions.";
 
 // A picture button of the menu, at the basic button scale, running `onEnd`
-// when a touch ends on it; null (logged) when the picture can not be loaded.
-VQButton* menuButton(stage::Node* view, const std::string& picture, int tag, int z, std::function<void()> onEnd) {
+// when a touch ends on it. Without its picture (logged) it is a titled
+// button, so the board keeps every action; null only when neither can be
+// made.
+VQButton* menuButton(stage::Node* view, const std::string& picture, const char* title, int tag, int z,
+                     std::function<void()> onEnd) {
   VQHelp::removeByTag(view, tag);
   VQButton* button = VQButton::createWithImageAlone(picture, stage::Size::ZERO);
   if (button == nullptr) {
     stage::log("\n## VQERROR::AlphabetView::menuButton: can not load %s", picture.c_str());
-    return nullptr;
+    button = VQButton::buttonWithTitle(VQLocalization::getString(title, ""), VQ_BT_DEFAULT);
   }
+  if (button == nullptr) return nullptr;
   button->setScaleType(VQ_BT_SCALE_BASIC);
   button->addTouchEventListener([onEnd = std::move(onEnd)](stage::Ref*, stage::ui::Widget::TouchEventType type) {
     if (type == stage::ui::Widget::TouchEventType::ENDED) onEnd();
@@ -56,7 +60,7 @@ void AlphabetView::setUpMenu() {
 
 void AlphabetView::addBackButton() {
   for (int tag : {kBackButtonTag, kExitDimTag, kQuestionBackTag}) VQHelp::removeByTag(this, tag);
-  VQButton* back = menuButton(this, "ui/back-button.png", kBackButtonTag, kMenuZ, [this] {
+  VQButton* back = menuButton(this, "ui/back-button.png", "Back", kBackButtonTag, kMenuZ, [this] {
     hideHelp();
     addConfirmExitButton();
   });
@@ -64,7 +68,7 @@ void AlphabetView::addBackButton() {
 }
 
 void AlphabetView::addOptionButton() {
-  VQButton* options = menuButton(this, "ui/options-button.png", kOptionsButtonTag, kMenuZ, [this] {
+  VQButton* options = menuButton(this, "ui/options-button.png", "Settings", kOptionsButtonTag, kMenuZ, [this] {
     hideHelp();
     optionsCallback(false);
   });
@@ -72,7 +76,7 @@ void AlphabetView::addOptionButton() {
 }
 
 void AlphabetView::addEraseButton() {
-  VQButton* erase = menuButton(this, "ui/erase-button.png", kEraseButtonTag, kMenuZ, [this] {
+  VQButton* erase = menuButton(this, "ui/erase-button.png", "Erase All", kEraseButtonTag, kMenuZ, [this] {
     hideHelp();
     removeAllLettersAndMoveback(true, true);
   });
@@ -80,7 +84,7 @@ void AlphabetView::addEraseButton() {
 }
 
 void AlphabetView::addSpeakButton() {
-  VQButton* speak = menuButton(this, "ui/speak-button.png", kSpeakButtonTag, kMenuZ, [this] {
+  VQButton* speak = menuButton(this, "ui/speak-button.png", "Speak", kSpeakButtonTag, kMenuZ, [this] {
     hideHelp();
     speakCallback();
   });
@@ -93,7 +97,7 @@ void AlphabetView::addSpeakButton() {
 }
 
 void AlphabetView::addRedrawTestButton() {
-  VQButton* redraw = menuButton(this, "ui/options-button.png", kRedrawTestTag, kMenuZ, [this] { resetDraw(); });
+  VQButton* redraw = menuButton(this, "ui/options-button.png", "Settings", kRedrawTestTag, kMenuZ, [this] { resetDraw(); });
   if (redraw != nullptr) redraw->setPosition(positionToShowButton(kRedrawTestTag));
 }
 
@@ -168,7 +172,7 @@ void AlphabetView::addConfirmExitButton() {
     dim->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, dim);
   }
   VQButton* question =
-      menuButton(this, "ui/back-button-question.png", kQuestionBackTag, kQuestionZ, [this] { leaveBoard(); });
+      menuButton(this, "ui/back-button-question.png", "Back", kQuestionBackTag, kQuestionZ, [this] { leaveBoard(); });
   if (question != nullptr) question->setPosition(positionToShowButton(kQuestionBackTag));
 }
 
