@@ -1,7 +1,9 @@
 #include "App/ScreenTable.h"
 
 #include "Model/TTSModel.h"
+#include "Screens/HomeBaseWindows.h"
 #include "Screens/HomeLayer.h"
+#include "Screens/KeyboardScreen.h"
 #include "Screens/LoadingLayer.h"
 #include "Screens/SplashLayer.h"
 #include "platform/engine/2d/Scene.h"
@@ -9,10 +11,16 @@
 const std::vector<ScreenEntry>& ScreenTable::entries() {
   // Alphabetical; one line a screen (see ScreenTable.h).
   static const std::vector<ScreenEntry> table = {
+      {"alert", "a model alert (Import) over the home base, the model's listener",
+       [] { return HomeBaseWindows::alertScene(); }},
       {"home", "the home screen: title, mode buttons, For Parents, users and reports",
        [] { return HomeLayer::createScene(); }},
+      {"keyboard", "the four on-screen keyboards of the board views, on the board's background",
+       [] { return KeyboardScreen::createScene(); }},
       {"loading", "the loading screen: spell-checker probe and voice install",
        [] { return LoadingLayer::createScene(); }},
+      {"question", "a yes/no question (reset the quiz scores) over the home base",
+       [] { return HomeBaseWindows::questionScene(); }},
       {"splash", "the launch screen", [] { return SplashLayer::createScene(); }},
   };
   return table;

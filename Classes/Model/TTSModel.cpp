@@ -12,6 +12,7 @@
 #include "Kestrova/Files/VQZipHelp.h"
 #include "Kestrova/Localization/VQLocalization.h"
 #include "Kestrova/Settings/VQSettingsHelper.h"
+#include "Kestrova/Windows/VQAlertNode.h"
 #include "Reports/ProfilesReports.h"
 #include "Model/KeptFilePath.h"
 #include "Model/ModelListener.h"
@@ -167,17 +168,23 @@ void TTSModel::showAlertDialogInModel(const std::string& title, const std::strin
 
 void TTSModel::resumeListener() {
   // Only an alert the listener still shows is drawn again: one the user
-  // closed is gone from it and stays gone.
-  if (listener_ == nullptr || shownAlerts_.empty()) return;
-  if (listener_->getChildByTag(kAlertTag) == nullptr) return;
-  presentAlert(listener_, shownAlerts_.back());
+  // closed is sliding out (or gone) and stays gone.
+  if (listener_ == nullptr) return;
+  std::vector<VQAlertNode*> shown;
+  for (stage::Node* child : listener_->getChildren()) {
+    if (child->getTag() != kAlertTag) continue;
+    if (auto* alert = dynamic_cast<VQAlertNode*>(child); alert && !alert->isHiding()) shown.push_back(alert);
+  }
+  for (VQAlertNode* alert : shown) alert->loadSelf();
 }
 
-void TTSModel::presentAlert(stage::Node* /*listener*/, const Alert& alert) {
-  // Drawn by the toolkit's alert node (tag kAlertTag, z kAlertZOrder, button
-  // "Ok") once it exists; until then the alert is logged.
-  stage::log("TTSModel alert: %s - %s (%s)", alert.title.c_str(), alert.message.c_str(),
-             VQLocalization::getString("Ok", "").c_str());
+void TTSModel::presentAlert(stage::Node* listener, const Alert& alert) {
+  VQAlertNode* node = VQAlertNode::create(alert.title, VQLocalization::getString("Ok", ""), alert.message, false);
+  if (node == nullptr) {
+    stage::log("\n## VQERROR::TTSModel::presentAlert: no alert for %s", alert.title.c_str());
+    return;
+  }
+  listener->addChild(node, kAlertZOrder, kAlertTag);
 }
 
 // ---- Sessions ----

@@ -251,7 +251,7 @@ class TTSModel : public VQSingleton<TTSModel>, public VQProfilesReportsDelegate 
   const std::vector<Alert>& getShownAlerts() const { return shownAlerts_; }
 
  private:
-  // Draws one alert over the listener (again, after a resume).
+  // Adds a VQAlertNode of the alert to the listener (kAlertTag, kAlertZOrder).
   void presentAlert(stage::Node* listener, const Alert& alert);
   void releaseListener();
   // The path when it lies inside the user root; "" (logged) otherwise, as

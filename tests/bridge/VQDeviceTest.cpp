@@ -87,6 +87,23 @@ TEST_F(VQDeviceTest, UnforcedCallWithTheSizeInForceDoesNothing) {
   EXPECT_EQ(device->getResolutionFolder(), "ipad");
 }
 
+TEST_F(VQDeviceTest, SameFrameOnADisplayOfAnotherDensityIsReadAgain) {
+  stage::GLView* view = stage::Director::getInstance()->getOpenGLView();
+  VQDevice* device = VQDevice::getInstance();
+  view->setDPI(132);
+  device->updateScreenView(stage::Size(1024, 768), true);
+  ASSERT_EQ(device->getDpi(), 132);
+  ASSERT_TRUE(device->isTablet());
+
+  // The window moved to a dense phone-sized display: the host set the DPI
+  // and reported the same frame size.
+  view->setDPI(320);
+  device->updateScreenView(stage::Size(1024, 768), false);
+  EXPECT_EQ(device->getDpi(), 320);
+  EXPECT_NEAR(device->computeDiagonal(), 4.0, 1e-4);
+  EXPECT_FALSE(device->isTablet());
+}
+
 TEST_F(VQDeviceTest, AFrameWithASideOfZeroIsIgnored) {
   VQDevice* device = VQDevice::getInstance();
   device->updateScreenView(stage::Size(1920, 1080), true);

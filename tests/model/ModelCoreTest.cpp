@@ -150,18 +150,22 @@ TEST_F(ModelCoreTest, AlertsNeedAListenerAndComeBackAfterAResume) {
   ASSERT_EQ(model.getShownAlerts().size(), 1u);
   EXPECT_EQ(model.getShownAlerts()[0].title, "Import");
 
-  // The alert node the screen shows it with (tag 636016); it is drawn again
-  // after a resume while the screen still has it.
-  stage::Node* alert = stage::Node::create();
-  screen->addChild(alert, TTSModel::kAlertZOrder, TTSModel::kAlertTag);
-  const int drawn = logsContaining("Word List Animals");
+  // The alert is a child of the screen (tag 636016, z 6000); a resume while
+  // it is shown draws it again, never a second one.
+  auto alerts = [&] {
+    int count = 0;
+    for (stage::Node* child : screen->getChildren()) count += child->getTag() == TTSModel::kAlertTag;
+    return count;
+  };
+  ASSERT_EQ(alerts(), 1);
+  EXPECT_EQ(screen->getChildByTag(TTSModel::kAlertTag)->getLocalZOrder(), TTSModel::kAlertZOrder);
   model.resumeListener();
-  EXPECT_EQ(logsContaining("Word List Animals"), drawn + 1);
+  EXPECT_EQ(alerts(), 1);
 
   // Closed by the user before the app went away: it never comes back.
-  alert->removeFromParent();
+  screen->getChildByTag(TTSModel::kAlertTag)->removeFromParent();
   model.resumeListener();
-  EXPECT_EQ(logsContaining("Word List Animals"), drawn + 1);
+  EXPECT_EQ(alerts(), 0);
 
   // The next screen does not inherit the alert of the last one.
   model.addModelListener(EventRecorder::create());

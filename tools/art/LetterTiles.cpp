@@ -11,8 +11,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <fstream>
-#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -22,6 +20,7 @@
 #include "tools/art/ResolutionFolders.h"
 #include "tools/art/SpriteSheet.h"
 #include "tools/art/TileShape.h"
+#include "tools/art/TileStyle.h"
 
 namespace {
 
@@ -33,40 +32,8 @@ struct Letter {
   bool symbol = false;      // signs and digits: one picture for both cases
 };
 
-struct Style {
-  std::vector<int> sizes;
-  std::string printFont;
-  std::string cursiveFont;
-  desktop::Rgba letterColour{34, 46, 86, 255};
-  art::TilePalette palette;
-  std::map<std::string, float> widths{{"S", 0.62f}, {"M", 0.8f}, {"L", 0.9f}, {"XL", 1.1f}, {"digraph", 1.45f}};
-  float letterFill = 0.8f;
-  // The outline frames the widest one-letter tile of this size; stretched
-  // 1.75 times across it frames a digraph tile.
-  int contourSize = 115;
-  float contourGap = 1.f;
-  float contourStroke = 6.f;
-  float contourGlow = 5.f;
-  desktop::Rgba contourColour{88, 160, 220, 255};
-  desktop::Rgba contourWrongColour{226, 92, 92, 255};
-  desktop::Rgba contourWrongGlow{246, 150, 140, 255};
-};
-
 // Frames of the wrong outline's pulse: forward, then played backward.
 constexpr int kPulseFrames = 13;
-
-std::vector<std::string> readLines(const std::string& path, bool* ok) {
-  std::ifstream in(path);
-  *ok = static_cast<bool>(in);
-  std::vector<std::string> lines;
-  std::string line;
-  while (std::getline(in, line)) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    if (line.empty() || line[0] == '#') continue;
-    lines.push_back(line);
-  }
-  return lines;
-}
 
 bool isSymbol(const std::string& text) {
   if (text.size() != 1) return false;
@@ -95,59 +62,7 @@ std::vector<Letter> parseLetters(const std::vector<std::string>& lines) {
   return letters;
 }
 
-desktop::Rgba parseColour(std::istringstream& fields, desktop::Rgba fallback) {
-  int r = fallback.r, g = fallback.g, b = fallback.b, a = fallback.a;
-  fields >> r >> g >> b;
-  if (!(fields >> a)) a = 255;
-  auto clampByte = [](int v) { return static_cast<uint8_t>(v < 0 ? 0 : (v > 255 ? 255 : v)); };
-  return {clampByte(r), clampByte(g), clampByte(b), clampByte(a)};
-}
 
-Style parseStyle(const std::vector<std::string>& lines) {
-  Style style;
-  for (const std::string& line : lines) {
-    std::istringstream fields(line);
-    std::string key;
-    fields >> key;
-    if (key == "sizes") {
-      int size = 0;
-      while (fields >> size) style.sizes.push_back(size);
-    } else if (key == "print-font") {
-      fields >> style.printFont;
-    } else if (key == "cursive-font") {
-      fields >> style.cursiveFont;
-    } else if (key == "letter-colour") {
-      style.letterColour = parseColour(fields, style.letterColour);
-    } else if (key == "tile-top") {
-      style.palette.faceTop = parseColour(fields, style.palette.faceTop);
-    } else if (key == "tile-bottom") {
-      style.palette.faceBottom = parseColour(fields, style.palette.faceBottom);
-    } else if (key == "tile-edge") {
-      style.palette.edge = parseColour(fields, style.palette.edge);
-    } else if (key == "tile-shadow") {
-      style.palette.shadow = parseColour(fields, style.palette.shadow);
-    } else if (key.rfind("width-", 0) == 0) {
-      fields >> style.widths[key.substr(6)];
-    } else if (key == "letter-fill") {
-      fields >> style.letterFill;
-    } else if (key == "contour-size") {
-      fields >> style.contourSize;
-    } else if (key == "contour-gap") {
-      fields >> style.contourGap;
-    } else if (key == "contour-stroke") {
-      fields >> style.contourStroke;
-    } else if (key == "contour-glow") {
-      fields >> style.contourGlow;
-    } else if (key == "contour-colour") {
-      style.contourColour = parseColour(fields, style.contourColour);
-    } else if (key == "contour-wrong-colour") {
-      style.contourWrongColour = parseColour(fields, style.contourWrongColour);
-    } else if (key == "contour-wrong-glow") {
-      style.contourWrongGlow = parseColour(fields, style.contourWrongGlow);
-    }
-  }
-  return style;
-}
 
 // Letters of one font drawn on a common baseline, so that a word of tiles
 // reads on one line whatever its letters.
@@ -211,7 +126,7 @@ desktop::Rgba mixColour(desktop::Rgba a, desktop::Rgba b, float t) {
 
 // The plain and wrong outlines go into the board sheet; the wrong one's
 // pulse (a soft halo that swells, never a flash) into a sheet of its own.
-bool addOutlines(const Style& style, const art::ResolutionFolder& folder, art::SpriteSheet& board,
+bool addOutlines(const art::TileStyle& style, const art::ResolutionFolder& folder, art::SpriteSheet& board,
                  const std::string& base) {
   const float size = static_cast<float>(style.contourSize);
   const float around = style.contourGap + style.contourStroke + style.contourGlow;
@@ -243,7 +158,7 @@ bool addOutlines(const Style& style, const art::ResolutionFolder& folder, art::S
   return pulse.write(base, "contour-wrong-animated");
 }
 
-bool generateFolder(const std::vector<Letter>& letters, const Style& style, const std::string& root,
+bool generateFolder(const std::vector<Letter>& letters, const art::TileStyle& style, const std::string& root,
                     const art::ResolutionFolder& folder) {
   const std::string base = root + "/res/" + folder.name;
   art::SpriteSheet board;
@@ -311,8 +226,8 @@ int main(int argc, char** argv) {
     return 2;
   }
   bool lettersOk = false, styleOk = false;
-  const std::vector<Letter> letters = parseLetters(readLines(argv[1], &lettersOk));
-  const Style style = parseStyle(readLines(argv[2], &styleOk));
+  const std::vector<Letter> letters = parseLetters(art::readArtLines(argv[1], &lettersOk));
+  const art::TileStyle style = art::parseTileStyle(art::readArtLines(argv[2], &styleOk));
   if (!lettersOk || !styleOk || letters.empty() || style.sizes.empty()) {
     std::fprintf(stderr, "letter tiles: missing or empty input (%s, %s)\n", argv[1], argv[2]);
     return 1;

@@ -50,7 +50,9 @@ void VQDevice::updateScreenView(const stage::Size& frameSize, bool force) {
   }
   // A portrait frame is the same screen as its landscape form.
   const stage::Size ordered = landscapeSize(frameSize);
-  if (!force && ordered == frameSize_) return;
+  // The same frame on a display of another density still changes the facts.
+  const int viewDpi = engineDpi();
+  if (!force && ordered == frameSize_ && (viewDpi == 0 || viewDpi == dpi_)) return;
 
   stage::Director* director = stage::Director::getInstance();
   stage::GLView* view = director->getOpenGLView();
@@ -75,7 +77,6 @@ void VQDevice::updateScreenView(const stage::Size& frameSize, bool force) {
   visibleOrigin_ = director->getVisibleOrigin();
   visibleSize_ = landscapeSize(director->getVisibleSize());
 
-  const int viewDpi = engineDpi();
   if (viewDpi != 0) dpi_ = viewDpi;
   if (dpi_ == 0) dpi_ = 1;
   tablet_ = computeDiagonal() > 5.f;

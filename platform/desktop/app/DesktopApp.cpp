@@ -4,6 +4,7 @@
 #include <cmath>
 #include <filesystem>
 
+#include "platform/desktop/app/DisplayDpi.h"
 #include "platform/desktop/render/DrawListRenderer.h"
 #include "platform/desktop/render/PixelMapping.h"
 #include "platform/engine/base/AutoreleasePool.h"
@@ -88,6 +89,8 @@ bool DesktopApp::start() {
   }
   director->getOpenGLView()->setFrameSize(frameSize.width, frameSize.height);
   director->getOpenGLView()->setHasSurface(surface_.isWindow());
+  // Before the launch, so the device facts read the real screen's DPI.
+  if (surface_.isWindow()) applyDisplayDpi(director->getOpenGLView(), windowDisplayDpi(surface_.window()));
   if (binding_.launch && !binding_.launch()) {
     stage::log("DesktopApp: the app did not launch");
     return false;
@@ -156,6 +159,15 @@ void DesktopApp::resized(int width, int height) {
   stage::GLView* view = stage::Director::getInstance()->getOpenGLView();
   if (view) view->setFrameSize(static_cast<float>(frame_.width), static_cast<float>(frame_.height));
   call(binding_.frameSizeChanged, frame_.width, frame_.height);
+}
+
+void DesktopApp::displayChanged() {
+  stage::GLView* view = stage::Director::getInstance()->getOpenGLView();
+  if (!view) return;
+  const float before = view->getDPI();
+  applyDisplayDpi(view, windowDisplayDpi(surface_.window()));
+  // The same frame on a screen of another density: the core lays out again.
+  if (view->getDPI() != before) call(binding_.frameSizeChanged, surface_.width(), surface_.height());
 }
 
 void DesktopApp::goBackground() {
@@ -267,6 +279,8 @@ void DesktopApp::handleEvents() {
       case SDL_WINDOWEVENT:
         if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
           resized(surface_.width(), surface_.height());
+        } else if (event.window.event == SDL_WINDOWEVENT_DISPLAY_CHANGED) {
+          displayChanged();
         } else if (event.window.event == SDL_WINDOWEVENT_MINIMIZED) {
           goBackground();
         } else if (event.window.event == SDL_WINDOWEVENT_RESTORED) {

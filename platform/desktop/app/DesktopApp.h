@@ -78,6 +78,8 @@ class DesktopApp {
   // activity's are.
   void cancelFingersDown();
   void resized(int width, int height);
+  // The window moved to another display: its DPI goes to the view.
+  void displayChanged();
   void goBackground();
   void goForeground();
   float interval() const;
