@@ -13,6 +13,8 @@ const std::vector<ScreenEntry>& ScreenTable::entries() {
   static const std::vector<ScreenEntry> table = {
       {"alert", "a model alert (Import) over the home base, the model's listener",
        [] { return HomeBaseWindows::alertScene(); }},
+      {"help", "the parents' help page in a web window over the home base",
+       [] { return HomeBaseWindows::helpScene(); }},
       {"home", "the home screen: title, mode buttons, For Parents, users and reports",
        [] { return HomeLayer::createScene(); }},
       {"keyboard", "the four on-screen keyboards of the board views, on the board's background",

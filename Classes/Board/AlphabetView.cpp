@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <memory>
 
+#include "Kestrova/Device/VQDevice.h"
+#include "Kestrova/Widgets/VQLayerColor.h"
 #include "Speech/TTSInstance.h"
 #include "platform/engine/actions/ActionInstant.h"
 #include "platform/engine/actions/ActionInterval.h"
@@ -10,7 +12,6 @@
 
 namespace {
 constexpr const char* kSpeakFinishKey = "speakFinish";
-constexpr size_t kMaxSpellCheckAnswers = 20;
 // A spoken word stays lit at least this long, however fast the next comes.
 constexpr double kMinimumHighlight = 0.2;
 
@@ -41,11 +42,33 @@ AlphabetView* AlphabetView::create() {
   return stage::finishCreate(view, view->initAlphabetView());
 }
 
-bool AlphabetView::initAlphabetView() { return initAbstractView(); }
+bool AlphabetView::initAlphabetView() {
+  if (!initAbstractView()) return false;
+  _highlightScale = _letterScale * 1.2f;
+  fetchGrid();
+  const float width = VQDevice::getInstance()->sizeWidth();
+  const float height = VQDevice::getInstance()->sizeHeight();
+  _contoursLayer = VQLayerColor::create(stage::Color4B(0, 0, 255, 0), width, height);
+  if (_contoursLayer != nullptr) addChild(_contoursLayer, kContoursLayerZ, kContoursLayerTag);
+  _lettersLayer = VQLayerColor::create(stage::Color4B(0, 255, 0, 0), width, height);
+  if (_lettersLayer != nullptr) addChild(_lettersLayer, kLettersLayerZ, kLettersLayerTag);
+  return true;
+}
 
 AlphabetView::~AlphabetView() {
   for (LetterSprite* tile : spokenTiles_) tile->release();
-  stage::safeRelease(grid_);
+}
+
+void AlphabetView::fetchGrid() {
+  _grid = dynamic_cast<GridSupport*>(getChildByTag(kGridTag));
+  if (_grid != nullptr) return;
+  _grid = GridSupport::create(this);
+  if (_grid == nullptr) return;
+  addChild(_grid, kGridZ, kGridTag);
+  if (!_grid->isAlreadyInitForThisSize()) _grid->initGrid();
+  _grid->reset();
+  // Words run on from the end of one grid line to the next.
+  _grid->setCutWordOnEndOfLine(false);
 }
 
 void AlphabetView::performSpeakFinishWithDelay(float seconds) {
@@ -105,26 +128,8 @@ void AlphabetView::resetVoiceRate() {
 }
 
 GridSupport* AlphabetView::getGridSupport() {
-  if (grid_ == nullptr) {
-    grid_ = GridSupport::create(this);
-    if (grid_ != nullptr) grid_->retain();
-  }
-  return grid_;
-}
-
-void AlphabetView::spellCheckerDid(const std::string& word, bool correct, bool store) {
-  if (!store) return;
-  std::lock_guard<std::mutex> lock(spellCheckMutex_);
-  for (auto& answer : spellCheckAnswers_) {
-    if (answer.first == word) {
-      answer.second = correct;
-      return;
-    }
-  }
-  if (spellCheckAnswers_.size() >= kMaxSpellCheckAnswers) {
-    spellCheckAnswers_.erase(spellCheckAnswers_.begin());
-  }
-  spellCheckAnswers_.emplace_back(word, correct);
+  fetchGrid();
+  return _grid;
 }
 
 void AlphabetView::modelChanged(const std::string& name) { AbstractView::modelChanged(name); }

@@ -8,16 +8,34 @@
 // the next waiting text (TTSInstance::speakNextIfWaiting).
 #pragma once
 
+#include <map>
 #include <mutex>
 #include <string>
 #include <vector>
 
 #include "Board/AbstractView.h"
+#include "Board/ContourSprite.h"
 #include "Board/GridSupport.h"
 #include "Board/LetterSprite.h"
+#include "Board/VectorLetterSprite.h"
+#include "Board/WordBuildingMode.h"
+#include "platform/engine/base/Map.h"
+#include "platform/engine/base/Vector.h"
+
+class VQLayerColor;
 
 class AlphabetView : public AbstractView {
  public:
+  static constexpr int kGridTag = 18800001;
+  static constexpr int kGridZ = 460;
+  static constexpr int kContoursLayerTag = 18900002;
+  static constexpr int kContoursLayerZ = 501;
+  static constexpr int kLettersLayerTag = 18900003;
+  static constexpr int kLettersLayerZ = 502;
+  static constexpr size_t kSpellCheckCacheSize = 20;
+  // Answer of the spell-check cache for a text it does not hold.
+  static constexpr int kNoAnswer = -2;
+
   static AlphabetView* create();
   bool initAlphabetView();
   ~AlphabetView() override;
@@ -32,7 +50,7 @@ class AlphabetView : public AbstractView {
   virtual void unhiglightWordWithDelay(float seconds);
   // Gives the pipeline the model's voice rate again.
   virtual void resetVoiceRate();
-  // The view's grid, created when missing.
+  // The view's grid (child 18800001 at z 460), made when missing.
   virtual GridSupport* getGridSupport();
 
   // What the grid reads of its view: the keyboard line (tiles stand above
@@ -42,13 +60,56 @@ class AlphabetView : public AbstractView {
   virtual stage::Size menuLeftSize() const { return _menuLeftSize; }
   virtual bool isKeyboardAlphabetView() const { return true; }
 
-  // The host's spell-check answer for a word (kept for the next outlines).
+  // ---- Words ----
+  // Recomputes the words from the grid (not while a recomputation runs),
+  // keeping the previous ones, then checks their spelling.
+  void updateWords(int mode);
+  void updateWords() { updateWords(_wordBuildingMode); }
+  // The current words (computed first when there are none yet).
+  stage::Vector<VectorLetterSprite*> getCurrentWords();
+  stage::Vector<VectorLetterSprite*> getCurrentWordsWithUpdate();
+  // The grid's words of movable tiles only.
+  stage::Vector<VectorLetterSprite*> getCurrentWordsWithoutNotMovableLetters();
+  // The current word holding the tile, or null.
+  VectorLetterSprite* findWordForSprite(LetterSprite* tile);
+  // A word's text: its tiles' letters (lower-cased with the flag), joined.
+  static std::string getWordStringWithCaseAndForceLowerCase(VectorLetterSprite* word, bool lowerCase);
+  // The texts of the words that have tiles, one space between them.
+  static std::string getWordsStringWithCaseAndForceLowerCase(const stage::Vector<VectorLetterSprite*>& words,
+                                                             bool lowerCase);
+  const stage::Vector<VectorLetterSprite*>& getPreviousWords() const { return _previousWords; }
+
+  // ---- Outlines and spelling ----
+  // Gives a tile its outline (right, under the tile, scaled with it).
+  void addContourToLetter(LetterSprite* tile);
+  // Recomputes the words and gives every tile of every word its outline.
+  void updateContour();
+  // Judges every current word: one letter against the accepted one-letter
+  // words, longer ones by the host spell checker's cached answer (asked and
+  // counted wrong until it comes).
+  void checkCurrentWordsSpelling();
+  // The cached answer for a text: 1 right, 0 wrong, kNoAnswer.
+  int getStoredSpellCheckValue(const std::string& text);
+  // The host's answer; with `store` a new text is cached with its first
+  // answer (the oldest dropped beyond 20). May run on another thread.
   void spellCheckerDid(const std::string& word, bool correct, bool store);
+  void askSpellCheck(const std::string& text);
+  void removeContours();
+  void setContourSpellOK(LetterSprite* tile, bool ok);
+  ContourSprite* getContourForLetter(LetterSprite* tile) const;
+  // True where outlines are never shown (the quiz views).
+  virtual bool forceToHideContour() { return false; }
+  void updateWrongAnimatedContour();
+  size_t spellCheckCacheSize();
+
+  VQLayerColor* getLettersLayer() const { return _lettersLayer; }
+  VQLayerColor* getContoursLayer() const { return _contoursLayer; }
 
   void modelChanged(const std::string& name) override;
 
  protected:
   AlphabetView() = default;
+  void fetchGrid();
   // Removes the spoken highlight, then lets the pipeline speak what waits.
   void speakFinish();
   // Ends the spoken highlight, keeping a word lit at least 0.2 s.
@@ -57,8 +118,19 @@ class AlphabetView : public AbstractView {
 
   std::vector<LetterSprite*> spokenTiles_;
   double speakStartTime_ = 0;
-  GridSupport* grid_ = nullptr;
   stage::Size _menuLeftSize;
-  std::mutex spellCheckMutex_;
-  std::vector<std::pair<std::string, bool>> spellCheckAnswers_;
+  int _viewMode = 0;
+  int _wordBuildingMode = kWordBuildingAllTiles;
+  float _highlightScale = 1.f;
+  bool _updatingWords = false;
+  GridSupport* _grid = nullptr;  // borrowed: the child 18800001
+  VQLayerColor* _lettersLayer = nullptr;   // borrowed
+  VQLayerColor* _contoursLayer = nullptr;  // borrowed
+  stage::Vector<LetterSprite*> _lettersSpritesAdded;
+  stage::Vector<VectorLetterSprite*> _currentWords;
+  stage::Vector<VectorLetterSprite*> _previousWords;
+  stage::Map<LetterSprite*, ContourSprite*> _contours;
+  std::map<std::string, int> _spellCheckCache;
+  std::vector<std::string> _spellCheckOrder;
+  std::mutex _spellCheckMutex;
 };

@@ -2,8 +2,10 @@
 
 #include <string>
 
+#include "App/AppMapper.h"
 #include "Kestrova/Localization/VQLocalization.h"
 #include "Kestrova/Text/VQHelp.h"
+#include "Kestrova/Web/VQWebView.h"
 #include "Kestrova/Windows/VQYesNoNode.h"
 #include "Model/TTSModel.h"
 #include "Screens/HomeBaseLayer.h"
@@ -39,5 +41,13 @@ stage::Scene* HomeBaseWindows::questionScene() {
       VQLocalization::getString("Erase", ""),
       VQLocalization::getString("Are you sure that you want to erase and reset all quizzes scores ?", ""), false);
   if (question) home->addChild(question, 10000, kQuestionTag);
+  return scene;
+}
+stage::Scene* HomeBaseWindows::helpScene() {
+  stage::Scene* scene = HomeBaseLayer::createScene();
+  HomeBaseLayer* home = homeOf(scene);
+  if (!home) return scene;
+  VQWebView* help = VQWebView::create(VQLocalization::getString("Help", ""), "", "", AppMapper::localForParentUrl());
+  if (help) home->addChild(help, 200, kHelpTag);
   return scene;
 }

@@ -21,6 +21,9 @@ class GridView : public AlphabetView {
   stage::Size menuLeftSize() const override { return menu; }
   bool isKeyboardAlphabetView() const override { return keyboard; }
   void setLetterScale(float scale) { _letterScale = scale; }
+  // Spoils the spell-check cache's order list (a cache and order of
+  // different sizes).
+  void spoilSpellCheckOrder() { _spellCheckOrder.pop_back(); }
   void setScales(float x, float y, float ratio) {
     _myScaleX = x;
     _myScaleY = y;
@@ -41,6 +44,9 @@ class GridFixture : public BoardFixture {
     BoardFixture::SetUp();
     ASSERT_TRUE(stage::FileUtils::getInstance()->writeValueMapToFile(
         {{"highContrastMode", stage::Value(0)}}, engine_.writablePath() + "VQSettingsCurrent.plist"));
+    // The view makes its grid and layers for the window in force.
+    VQDevice::getInstance()->updateScreenView(stage::Size(1024, 768), true);
+    ASSERT_TRUE(stage::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("letters-board.plist"));
     view_ = GridView::create();
     view_->retain();
     view_->setLetterScale(1.f);

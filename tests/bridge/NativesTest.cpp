@@ -136,7 +136,12 @@ class AnswerBoard : public AlphabetView {
     board->autorelease();
     return board;
   }
-  std::vector<std::pair<std::string, bool>> answers() const { return spellCheckAnswers_; }
+  // The cached answers, oldest first.
+  std::vector<std::pair<std::string, bool>> answers() const {
+    std::vector<std::pair<std::string, bool>> out;
+    for (const std::string& word : _spellCheckOrder) out.emplace_back(word, _spellCheckCache.at(word) == 1);
+    return out;
+  }
 };
 
 TEST_F(NativesTest, OnlyAnAnswerOfOneIsACorrectWord) {

@@ -25,7 +25,12 @@ class ProbeBoard : public AlphabetView {
     board->autorelease();
     return board;
   }
-  std::vector<std::pair<std::string, bool>> answers() const { return spellCheckAnswers_; }
+  // The cached answers, oldest first.
+  std::vector<std::pair<std::string, bool>> answers() const {
+    std::vector<std::pair<std::string, bool>> out;
+    for (const std::string& word : _spellCheckOrder) out.emplace_back(word, _spellCheckCache.at(word) == 1);
+    return out;
+  }
 };
 
 class ModelCoreTest : public modeltest::ModelFixture {

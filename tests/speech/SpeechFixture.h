@@ -96,8 +96,9 @@ class RecordingView : public AlphabetView {
     auto* view = new RecordingView();
     const bool ok = view->initAlphabetView();
     if (ok) {
-      view->grid_ = ScriptedGrid::create();
-      view->grid_->retain();
+      // The scripted grid takes the real one's place.
+      view->removeChildByTag(AlphabetView::kGridTag);
+      view->addChild(ScriptedGrid::create(), AlphabetView::kGridZ, AlphabetView::kGridTag);
     }
     return stage::finishCreate(view, ok);
   }
@@ -105,7 +106,7 @@ class RecordingView : public AlphabetView {
   std::vector<std::string> calls;
   std::vector<std::string> phonics;
 
-  ScriptedGrid* grid() { return static_cast<ScriptedGrid*>(grid_); }
+  ScriptedGrid* grid() { return static_cast<ScriptedGrid*>(getGridSupport()); }
 
   void performSpeakFinishWithDelay(float seconds) override {
     calls.push_back("finish " + std::to_string(seconds).substr(0, 4));
