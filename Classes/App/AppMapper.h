@@ -35,6 +35,8 @@ class AppMapper {
   static void updateLoadingIndicator(const std::string& text);
   static void spellCheckerDid(const std::string& word, bool correct);
   static void appDidImport(const std::string& path, const std::string& hint);
+  // The model's alert (title, message, "Ok") over the screen in front.
+  static void showAlert(const std::string& title, const std::string& message);
   static bool hasRateButton();
 
   // Pictures and pages.

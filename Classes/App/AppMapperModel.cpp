@@ -83,6 +83,10 @@ void AppMapper::updateUserName(const std::string& oldName, const std::string& ne
 
 // ---- Model questions and host answers ----
 
+void AppMapper::showAlert(const std::string& title, const std::string& message) {
+  model()->showAlertDialogInModel(title, message);
+}
+
 bool AppMapper::isHardParentCheck() {
   return model()->getHeavyProcessBoolVQSetting(AppConstants::ComplexParentalGate);
 }

@@ -12,6 +12,7 @@
 #include "platform/engine/label/Label.h"
 #include "platform/engine/renderer/Renderer.h"
 #include "platform/engine/ui/Scale9Sprite.h"
+#include "platform/engine/ui/ScrollView.h"
 #include "platform/testing/EngineHarness.h"
 #include "platform/testing/TestPictures.h"
 
@@ -238,6 +239,39 @@ TEST_F(DrawListTest, CullingKeepsOtherGlobalZAndRenderTextures) {
   source->visit();
   rt->end();
   EXPECT_EQ(rt->getTexture()->getRenderedContent()->commands.size(), 1u);
+}
+
+
+// A scroll view walks only the rows it shows: a row wholly outside the view
+// adds nothing and is not visited at all.
+TEST_F(DrawListTest, AScrollViewSkipsTheRowsItDoesNotShow) {
+  ui::ScrollView* view = ui::ScrollView::create();
+  view->setContentSize({100, 200});
+  view->setInnerContainerSize({100, 1000});
+  view->setScrollBarEnabled(false);
+  view->setPosition(100, 100);
+  scene->addChild(view);
+  for (int i = 0; i < 50; ++i) {  // rows 20 high, row 0 at the top
+    Sprite* row = sprite(i);
+    row->setScaleY(2.f);
+    row->setPosition(50, 1000 - 20 * i - 10);
+    view->addChild(row);
+  }
+  auto shownRows = [&] {
+    std::vector<int> tags;
+    for (const DrawCommand& command : frame()) {
+      if (command.kind == DrawCommand::Kind::QUAD) tags.push_back(tagOf(command));
+    }
+    return tags;
+  };
+  // At the top: rows 0 to 9, and row 10 touching the lower edge.
+  std::vector<int> expected;
+  for (int i = 0; i <= 10; ++i) expected.push_back(i);
+  EXPECT_EQ(shownRows(), expected);
+  view->setInnerContainerPosition({0, -400});  // 400 scrolled down: rows 20 to 29 in view
+  expected.clear();
+  for (int i = 19; i <= 30; ++i) expected.push_back(i);  // and the two touching its edges
+  EXPECT_EQ(shownRows(), expected);
 }
 
 }  // namespace

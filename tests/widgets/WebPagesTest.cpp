@@ -4,11 +4,13 @@
 #include <vector>
 
 #include "App/AppMapper.h"
+#include "Kestrova/Web/VQScrollWeb.h"
 #include "Kestrova/Web/VQWebNode.h"
 #include "Kestrova/Web/VQWebView.h"
 #include "WidgetFixture.h"
 #include "platform/engine/network/HttpClient.h"
 #include "platform/engine/ui/HtmlPage.h"
+#include "platform/engine/ui/ScrollView.h"
 #include "platform/engine/ui/WebView.h"
 
 namespace {
@@ -162,6 +164,27 @@ TEST_F(WebPagesTest, WebWindowHoldsOnePageOfItsContentSize) {
   ASSERT_NE(missing, nullptr);
   EXPECT_EQ(missing->getWebView()->getPage(), nullptr);
   EXPECT_EQ(logsContaining("loadUrl: no file found"), 1);
+}
+
+TEST_F(WebPagesTest, PageSubListHoldsOneRowAsHighAsThePanel) {
+  setOnline(false);
+  const stage::Size size(600, 500);
+  VQScrollWeb* sub = VQScrollWeb::createSubViewWithType(size, VQ_SCROLL_TITLE_CLOSE, "Help", false, 7, "",
+                                                        AppMapper::localForParentUrl());
+  ASSERT_NE(sub, nullptr);
+  EXPECT_EQ(sub->getRowCount(), 1);
+  EXPECT_EQ(sub->getRowId(), 7u);
+  stage::ui::ScrollView* scroll = sub->findScrollView();
+  ASSERT_NE(scroll, nullptr);
+  // The inner container is the panel's height: 64 more than the scroll view.
+  EXPECT_FLOAT_EQ(scroll->getInnerContainerSize().height, 500.f);
+  EXPECT_FLOAT_EQ(scroll->getInnerContainerSize().height - scroll->getContentSize().height, 64.f);
+  VQWebNode* page = nullptr;
+  for (stage::Node* child : scroll->getInnerContainer()->getChildren()) {
+    if (auto* found = child->getChildByTag<VQWebNode*>(VQScrollWeb::kPageTag)) page = found;
+  }
+  ASSERT_NE(page, nullptr);
+  EXPECT_NE(page->getWebView()->getPage(), nullptr);
 }
 
 }  // namespace

@@ -15,6 +15,8 @@ bool VQModalNode::initModalNode(const stage::Size& size, const std::string& titl
   VQScrollController* controller = VQScrollController::create();
   if (!controller) return false;
   controller->setScrollControllerDelegate(this);
+  // Known before the layout: the window's enter hook may show its first list.
+  scrollController = controller;
   moveType = 0;
   dismissOnOutsideTouch = false;
   prepareTableNodeLayout(size, withView);
@@ -29,6 +31,5 @@ bool VQModalNode::initModalNode(const stage::Size& size, const std::string& titl
   controller->setContentSize(mask);
   controller->setPosition(stage::Vec2::ZERO);
   scrollMasked->addChild(controller, 1);
-  scrollController = controller;
   return true;
 }

@@ -149,6 +149,9 @@ float ScrollView::barOpacity() const {
 }
 
 void ScrollView::visit(Renderer* renderer, const AffineTransform& parentTransform, uint32_t parentFlags) {
+  // The view clips its content: rows wholly outside it are not walked.
+  const Vec2 at = inner_->getPosition();
+  inner_->setChildCullRect(Rect(-at.x, -at.y, contentSize_.width, contentSize_.height));
   Layout::visit(renderer, parentTransform, parentFlags);
   if (visible_) drawScrollBar(renderer, parentTransform.concat(getNodeToParentTransform()));
 }

@@ -352,12 +352,17 @@ void Widget::visit(Renderer* renderer, const AffineTransform& parentTransform, u
   size_t i = 0;
   size_t j = 0;
   for (; j < parts.size() && parts[j]->getLocalZOrder() < 0; ++j) parts[j]->visit(renderer, transform, parentFlags);
+  auto shown = [this](const Node* child) {
+    return !childCull_ || childCullRect_.intersectsRect(child->getBoundingBox());
+  };
   for (; i < children.size() && children[i]->getLocalZOrder() < 0; ++i) {
-    children[i]->visit(renderer, transform, parentFlags);
+    if (shown(children[i])) children[i]->visit(renderer, transform, parentFlags);
   }
   draw(renderer, transform, parentFlags);
   for (; j < parts.size(); ++j) parts[j]->visit(renderer, transform, parentFlags);
-  for (; i < children.size(); ++i) children[i]->visit(renderer, transform, parentFlags);
+  for (; i < children.size(); ++i) {
+    if (shown(children[i])) children[i]->visit(renderer, transform, parentFlags);
+  }
 }
 
 void Widget::cancelTap() {

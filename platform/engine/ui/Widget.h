@@ -106,6 +106,14 @@ class Widget : public Node {
   void appendInDrawOrder(std::vector<const Node*>& out) const override;
   // A scroll view took the drag over: the touch ends cancelled, wherever it is.
   void cancelTap();
+  // Children whose box lies wholly outside `rect` (the widget's own space)
+  // are not visited: a scroll view's inner container skips the rows it does
+  // not show. A child drawing beyond its own box must not rely on this.
+  void setChildCullRect(const Rect& rect) {
+    childCullRect_ = rect;
+    childCull_ = true;
+  }
+  void clearChildCullRect() { childCull_ = false; }
   void setCascadeColorEnabled(bool enabled) override;
   void setCascadeOpacityEnabled(bool enabled) override;
   void updateDisplayedColor(const Color3B& parentColor) override;
@@ -149,6 +157,8 @@ class Widget : public Node {
   LayoutParameter* layoutParameter_ = nullptr;
   Vector<Node*> protectedChildren_;
   mutable bool protectedDirty_ = false;
+  Rect childCullRect_;
+  bool childCull_ = false;
 
  private:
   void updateBrightState();
