@@ -54,6 +54,16 @@ TEST(AppStartRunTest, WithWritingRefusedTheAppWaitsOnTheLaunchScreen) {
   const desktop::RgbaImage shot = run.screenshot("refused");
   EXPECT_FALSE(std::filesystem::exists(run.dataRoot() + "ttsversion.txt"));
   EXPECT_FALSE(ScreenRun::near(ScreenRun::at(shot, kFaces[0].x, kFaces[0].y), kFaces[0].color, 16));
+  // The permissions card: its green top and white bottom, before and after
+  // its "OK" asked the host again and was refused.
+  for (const char* name : {"refused", "refused-again"}) {
+    SCOPED_TRACE(name);
+    const desktop::RgbaImage card = run.screenshot(name);
+    EXPECT_TRUE(ScreenRun::near(ScreenRun::at(card, 300, 600), {147, 183, 51, 255}));
+    EXPECT_TRUE(ScreenRun::near(ScreenRun::at(card, 400, 160), {255, 255, 255, 255}));
+  }
+  // In between, the new card is still on its way up from below.
+  EXPECT_FALSE(ScreenRun::near(ScreenRun::at(run.screenshot("refused-moving"), 400, 160), {255, 255, 255, 255}));
 }
 
 TEST(AppStartRunTest, EachScreenOfTheFlowOpensByName) {
