@@ -80,6 +80,22 @@ TEST(BoardMenusRunTest, OptionsOpenBehindTheGateAndTheBackgroundChangesAtOnce) {
   EXPECT_TRUE(ScreenRun::near(at(portrait, 300, 688, 0.75f, 224.f), kTitleGreen, 16));
 }
 
+TEST(BoardMenusRunTest, TheMicrophoneIsExplainedOnceThenAskedAndTheOptionsFollowTheAnswer) {
+  ScreenRun run("board-microphone");
+  run.environment("TALKBOARD_REFUSE", "record");
+  ASSERT_EQ(run.start({"--screen", "board"}, "board-microphone.run"), 0) << run.errors();
+  // The explanation's Ok button, and no gate title where the pane's would be.
+  const desktop::RgbaImage alert = run.screenshot("microphone");
+  EXPECT_TRUE(ScreenRun::near(at(alert, 470, 308), {127, 158, 44, 255}, 16));
+  EXPECT_FALSE(ScreenRun::near(at(alert, 300, 688), kTitleGreen, 16));
+  // Refused: the options' gate all the same.
+  EXPECT_TRUE(ScreenRun::near(at(run.screenshot("microphone-options"), 300, 688), kTitleGreen, 16));
+  const stage::ValueMap data =
+      stage::FileUtils::getInstance()->getValueMapFromFile(run.dataRoot() + "userData-en-0.plist");
+  ASSERT_EQ(data.count("educateuserrecordaudio"), 1u);
+  EXPECT_EQ(data.at("educateuserrecordaudio").asInt(), 0);
+}
+
 TEST(BoardMenusRunTest, TheExitGateKeepsTheBoardUntilItIsAnswered) {
   ScreenRun run("board-exit");
   ASSERT_EQ(run.start({"--screen", "board"}, "board-exit.run"), 0) << run.errors();
