@@ -353,11 +353,16 @@ TEST_F(ResetScoresTest, ARedrawWhileTheQuestionIsUpTakesItAwayWithThePane) {
   auto* settings = dynamic_cast<VQSettingsScrollNode*>(topList());
   ASSERT_NE(settings, nullptr);
   settings->settingsDelegate->settingsCellTouched(settings, nullptr);
-  ASSERT_NE(view_->getChildByTag(OptionPopup::kResetQuestionTag), nullptr);
+  auto* question = dynamic_cast<VQYesNoNode*>(view_->getChildByTag(OptionPopup::kResetQuestionTag));
+  ASSERT_NE(question, nullptr);
+  question->retain();
   view_->newNotification("FRAMESIZE");
   engine.step(30);
   EXPECT_EQ(view_->getChildByTag(AlphabetView::kOptionsPaneTag), nullptr);
   EXPECT_EQ(view_->getChildByTag(OptionPopup::kResetQuestionTag), nullptr);
+  // Nothing left that could answer into the pane that is gone.
+  EXPECT_EQ(question->viewNodeDelegate, nullptr);
+  question->release();
   EXPECT_EQ(scored(), before);
 }
 
