@@ -86,6 +86,7 @@ QuizTableView::~QuizTableView() {
   stage::safeRelease(m_container);
   stage::safeRelease(m_quizList);
   stage::safeRelease(m_wordList);
+  stage::safeRelease(m_pendingDeleteList);
 }
 
 void QuizTableView::setQuizTopController(QuizTopViewNode* selector) {
@@ -192,18 +193,16 @@ void QuizTableView::rebuildIndex() {
 void QuizTableView::addListButtons(QuizTableCell* cell, int row, QuizWordList* list) {
   const stage::Size size = cell->getContentSize();
   if (m_deleteMode) {
-    VQButton* remove = row == m_pendingDeleteRow
+    const bool pending = list == m_pendingDeleteList;
+    VQButton* remove = pending
                            ? VQButton::warningButtonWithTitle(VQLocalization::getString("Delete"), stage::Size())
                            : VQButton::buttonWithTitle(VQLocalization::getString("Delete"), VQ_BT_DEFAULT);
     if (!remove) return;
     remove->setPosition(VQHelp::cellDecoratorPositionAtRight(size, remove->getBoundingBox().size));
-    if (row == m_pendingDeleteRow) {
+    if (pending) {
       onEnded(remove, [this, row] { deleteEntry(row); });
     } else {
-      onEnded(remove, [this, row] {
-        m_pendingDeleteRow = row;
-        reload();
-      });
+      onEnded(remove, [this, row] { markPendingDelete(row); });
     }
     cell->addChild(remove, kRowButtonZ, kDeleteButtonTag);
     return;
@@ -305,13 +304,28 @@ void QuizTableView::useWordListForPlay(QuizWordList* list) {
   m_quizTopController->useWordListForPlay(list);
 }
 
+int QuizTableView::getPendingDeleteRow() const {
+  if (!m_pendingDeleteList) return -1;
+  for (int row = 0; row < wordListCount(); ++row) {
+    if (wordListAt(row) == m_pendingDeleteList) return row;
+  }
+  return -1;
+}
+
+void QuizTableView::markPendingDelete(int row) {
+  QuizWordList* list = wordListAt(row);
+  if (!list) return;
+  stage::safeAssign(m_pendingDeleteList, list);
+  reload();
+}
+
 void QuizTableView::deleteEntry(int row) {
   if (m_quizList && row >= 0 && row < wordListCount()) {
     m_quizList->eraseInWordList(row);
   } else if (m_container && row >= 0 && row < wordListCount()) {
     m_container->eraseInWordList(row);
   }
-  m_pendingDeleteRow = -1;
+  stage::safeRelease(m_pendingDeleteList);
   TTSModel::getInstance()->saveQuizUserList();
   reload();
 }
