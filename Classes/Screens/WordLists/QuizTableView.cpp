@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "App/AppConstants.h"
 #include "Kestrova/Device/VQDevice.h"
 #include "Kestrova/Host/VQSystem.h"
 #include "Kestrova/Lists/VQScrollController.h"
@@ -15,6 +16,7 @@
 #include "Quiz/QuizContainer.h"
 #include "Quiz/QuizList.h"
 #include "Quiz/QuizWordList.h"
+#include "Screens/WordLists/QuizEditorTableView.h"
 #include "Screens/WordLists/QuizTableCell.h"
 #include "Screens/WordLists/QuizTopViewNode.h"
 #include "platform/engine/base/Log.h"
@@ -166,6 +168,15 @@ void QuizTableView::configureForWordList() {
     const float padding = VQDevice::getInstance()->getCellPadding();
     const float editWidth = edit->getBoundingBox().size.width;
     edit->setPosition(use->getPositionX() - useSize.width / 2.f - padding - editWidth / 2.f, use->getPositionY());
+    onEnded(edit, [this] {
+      const bool gate = TTSModel::getInstance()->getHeavyProcessBoolVQSetting(AppConstants::WordListParentalGate);
+      QuizEditorTableView* editor = QuizEditorTableView::createWithWordListForEdition(
+          m_wordList, panelSize, true, VQ_SCROLL_TITLE_ONLY, "", gate);
+      if (!editor || !scrollNodeController) return;
+      editor->setScrollFather(this);
+      editor->setQuizTopController(m_quizTopController);
+      scrollNodeController->addSubView(editor);
+    });
   }
 }
 
@@ -239,6 +250,7 @@ void QuizTableView::rebuildScrollView() {
   const float width = view->getInnerContainerSize().width;
   float y = getStartY();
   const bool empty = isTableEmpty();
+  const std::vector<std::string> words = m_wordList ? m_wordList->getWords() : std::vector<std::string>();
   for (int row = 0; row < rowCount; ++row) {
     const float height = heightForRowAtIndex(row);
     y -= height;
@@ -249,7 +261,6 @@ void QuizTableView::rebuildScrollView() {
     VQ_CellLayout_Type type = M_CELL_DEFAULT;
     if (!empty) {
       if (m_wordList) {
-        const std::vector<std::string> words = m_wordList->getWords();
         text = words.at(static_cast<size_t>(row));
         cell->setWord(text);
       } else if (QuizWordList* list = wordListAt(row)) {
