@@ -347,6 +347,12 @@ void ExceptionEditor::cancel() {
   back(false);
 }
 
+void ExceptionEditor::dismiss() {
+  // The close cross: the window goes, nothing half-edited stays.
+  giveUp();
+  VQScrollNode::dismiss();
+}
+
 void ExceptionEditor::deleteException() {
   if (finished || newException) return;
   if (!deleteArmed) {

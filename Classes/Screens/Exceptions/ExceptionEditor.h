@@ -78,6 +78,7 @@ class ExceptionEditor : public VQScrollNode,
 
   void onVQEnter() override;
   void onExit() override;
+  void dismiss() override;
   void rebuildIndex() override;
   void rebuildScrollView() override;
   float heightForRowAtIndex(long index) override;
