@@ -54,6 +54,8 @@ class ScreenRun {
   void environment(const std::string& name, const std::string& value) { environment_[name] = value; }
   // The data root the run writes to (ends with "/").
   std::string dataRoot() const { return root_ + "data/"; }
+  // The run's home folder, the desktop's external root (ends with "/").
+  std::string homeFolder() const { return root_ + "home/"; }
   const std::string& screenshotFolder() const { return shots_; }
   const std::string& errors() const { return errors_; }
 
