@@ -53,6 +53,7 @@ TEST_F(BoardTilesTest, ATileWithoutACellSpinsBackToItsCellOrToItsKey) {
     } else {
       EXPECT_FALSE(view->isLetterOnBoard(tile));
       EXPECT_EQ(grid->currentPlace(tile), -1);
+      stage::RefPtr<LetterSprite> kept(tile);
       engine.advance(1.5);
       EXPECT_EQ(tile->getParent(), nullptr);
     }
@@ -254,7 +255,8 @@ TEST_F(BoardTilesTest, EraseOrARedrawDuringATwoFingerCarryLeavesNothingHeld) {
 TEST_F(BoardTilesTest, TheBoardMayGoWhileATileIsBeingRemoved) {
   open();
   const std::vector<LetterSprite*> cat = spell({"c", "a", "t"});
-  down(1, cat[1]->getPosition());
+  const stage::Vec2 held = cat[1]->getPosition();
+  down(1, held);
   engine.step();
   view->removeLetterAndMoveBack(cat[2], true);
   engine.step(3);
@@ -270,7 +272,7 @@ TEST_F(BoardTilesTest, TheBoardMayGoWhileATileIsBeingRemoved) {
   view = nullptr;
   engine.step();
   stage::AutoreleasePool::getInstance().clear();
-  up(1, cat[1]->getPosition());
+  up(1, held);
   engine.advance(1.5);
 }
 
