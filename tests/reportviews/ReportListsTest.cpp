@@ -144,6 +144,15 @@ TEST_F(ReportListsTest, AReportWithoutRunsSaysSoAndItsRowDoesNothing) {
   EXPECT_EQ(shown(), report);
 }
 
+TEST_F(ReportListsTest, ACorruptReportsFileShowsAsNoRuns) {
+  addRun("Animals", kJan1, {done("cat")});
+  ASSERT_TRUE(store()->saveToDisk());
+  writeUserFile("reports0.xml", "<ProfilesAndReports><ProfileActivities name=\"Spelling");
+  store()->loadActivitiesForCurrentUser();
+  ProfileActivitiesViewNode* report = showReport();
+  EXPECT_EQ(cell(report, 0)->getTitle(), "No Report Available");
+}
+
 TEST_F(ReportListsTest, AReportListsTheRunsNewestFirstAndOpensTheirDetail) {
   ActivityResult* older = addRun("Animals", kJan1 + kDay, {done("cat")});
   ActivityResult* newer = addRun("Birds", kJan1 + 2 * kDay, {skipped("owl")}, "scrambled");
