@@ -70,6 +70,8 @@ void checkStart(const Walk& walk) {
   EXPECT_TRUE(walk.showsAt("loading", 60, 478, kCoral));
   EXPECT_FALSE(walk.showsAt("loading", 300, 568, kHeaderGreen));
   homeshot::expectHome(walk.shot("home"));
+  // The home screen greets the child (the silent run logs what is said).
+  EXPECT_NE(walk.run().errors().find("speech (silent): Welcome To Tavrello\n"), std::string::npos);
   // The first start wrote the voice, the users and the settings in force.
   EXPECT_EQ(walk.data("ttsversion.txt"), "160");
   EXPECT_NE(walk.data("users.xml").find("Student"), std::string::npos);

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <vector>
 
+#include "platform/engine/base/Log.h"
 #include "platform/testing/EngineHarness.h"
 
 namespace host {
@@ -50,6 +51,14 @@ TEST_F(DesktopSpeechTest, ReportsWordStartsInTheFullTextThenTheEnd) {
   EXPECT_EQ(locations_, (std::vector<int>{21, 25}));
   EXPECT_EQ(finishes_, (std::vector<int>{1}));
   EXPECT_EQ(speech_->getState(), "idle");
+}
+
+TEST_F(DesktopSpeechTest, WithoutASoundCardTheLogSaysWhatWouldHaveBeenSpoken) {
+  std::vector<std::string> lines;
+  stage::setLogSink([&lines](const std::string& line) { lines.push_back(line); });
+  ASSERT_TRUE(speech_->startSpeakingText("\\VCT=100.00\\ \\RmS=0\\ cat dog"));
+  stage::setLogSink({});
+  EXPECT_EQ(lines, (std::vector<std::string>{"speech (silent): cat dog"}));
 }
 
 TEST_F(DesktopSpeechTest, AStoppedUtteranceStillEndsOnce) {
