@@ -26,6 +26,9 @@ class DesktopSpeechTest : public ::testing::Test {
     options.userDirectory = [this]() { return engine_.writablePath(); };
     speech_ = std::make_unique<DesktopSpeech>(options);
   }
+  // An utterance still playing ends with the speech: its report must find
+  // the lists alive.
+  ~DesktopSpeechTest() override { speech_.reset(); }
 
   void writeFile(const std::string& path, const std::string& content) {
     std::ofstream(path, std::ios::binary) << content;
