@@ -21,6 +21,19 @@ TEST(TestMenuRunTest, EachItemShowsItsNodeAndBackLeavesForHome) {
   EXPECT_TRUE(ScreenRun::near(menu.pixel(5, 5), {255, 255, 255, 255}));
   EXPECT_TRUE(ScreenRun::near(menu.pixel(1018, 762), {255, 255, 255, 255}));
 
+  // The widget samples: the two button columns, then a modal's pink rows
+  // and the recycling list, red from top to bottom at the end of its items.
+  const desktop::RgbaImage ui = run.screenshot("ui");
+  const Rgba alert = ui.pixel(14, 25);
+  EXPECT_TRUE(alert.g > alert.r + 20 && alert.g > alert.b + 40) << "Alert";
+  const Rgba modalButton = ui.pixel(1010, 25);
+  EXPECT_TRUE(modalButton.g > modalButton.r + 20 && modalButton.g > modalButton.b + 40) << "ModalNode";
+  EXPECT_TRUE(ScreenRun::near(run.screenshot("modal").pixel(300, 300), {221, 0, 208, 255}, 16));
+  const desktop::RgbaImage end = run.screenshot("list-end");
+  for (int y : {150, 430, 690}) {
+    EXPECT_TRUE(ScreenRun::near(end.pixel(940, y), {255, 0, 0, 255}, 20)) << y;
+  }
+
   // The segmented rows: white panels from x 307 at the right.
   const desktop::RgbaImage buttons = run.screenshot("buttons");
   EXPECT_TRUE(ScreenRun::near(buttons.pixel(400, 170), {255, 255, 255, 255}));

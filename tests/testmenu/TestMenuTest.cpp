@@ -121,8 +121,7 @@ TEST_F(TestMenuTest, FrameSizeStormsLeaveOneNodeOfEachItem) {
     for (int tag = 0; tag < VQTestLayer::kItemCount; ++tag) {
       shown += layer->getChildByTag(VQTestLayer::kFirstItemTag + tag) != nullptr;
     }
-    // Item 0 and the widget samples (not built here) show nothing.
-    EXPECT_EQ(shown, item == 0 || item == 1 ? 0 : 1);
+    EXPECT_EQ(shown, item == 0 ? 0 : 1);
     EXPECT_EQ(items(layer)->getChildrenCount(), 9u);
   }
 }

@@ -20,7 +20,7 @@ NativeLogSink& nativeSink() {
   return s;
 }
 
-std::string formatted(const char* format, va_list args) {
+__attribute__((format(printf, 1, 0))) std::string formatted(const char* format, va_list args) {
   va_list copy;
   va_copy(copy, args);
   const int needed = std::vsnprintf(nullptr, 0, format, copy);

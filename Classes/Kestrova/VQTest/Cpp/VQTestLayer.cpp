@@ -13,6 +13,7 @@
 #include "Kestrova/VQTest/Cpp/VQTestButton3.h"
 #include "Kestrova/VQTest/Cpp/VQTestCpp.h"
 #include "Kestrova/VQTest/Cpp/VQTestDevice.h"
+#include "Kestrova/VQTest/Cpp/VQTestUi.h"
 #include "Kestrova/Widgets/VQButton.h"
 #include "Kestrova/Widgets/VQLayerColor.h"
 #include "Screens/HomeLayer.h"
@@ -184,9 +185,12 @@ stage::Node* VQTestLayer::makeTestNode(int item, std::string* message) {
     case 0:
       *message = "Cleaned";
       return nullptr;
-    case 1:
+    case 1: {
       *message = "VQTestUi: some UI tests";
-      return nullptr;
+      VQTestUi* node = VQTestUi::create(this);
+      if (node) node->resetDraw();
+      return node;
+    }
     case 2:
       *message = "VQTestButton: some button 1 tests";
       return VQTestButton::create();
