@@ -53,6 +53,8 @@ const std::vector<ScreenEntry>& ScreenTable::entries() {
        [] { return PolicyScreen::createScene(); }},
       {"question", "a yes/no question (reset the quiz scores) over the home base",
        [] { return HomeBaseWindows::questionScene(); }},
+      {"reports", "the Users & Quiz Reports window over the home screen, behind its gate when that is on",
+       [] { return HomeWindows::profilesScene(); }},
       {"settings", "the settings screen (VQSettings on the current settings file) in a modal over the home base",
        [] { return SettingsWindows::settingsScene(); }},
       {"splash", "the launch screen", [] { return SplashLayer::createScene(); }},
