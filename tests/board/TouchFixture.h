@@ -77,6 +77,8 @@ class TouchFixture : public keyboardtest::KeyboardFixture {
     useScreen(frame, dpi);
     EXPECT_TRUE(model()->initAll());
     model()->setAutoPlacement(autoPlacement);
+    // Not a first display: no help bubbles over the tiles, no spoken introduction.
+    model()->firstBoardDisplay = false;
     view = TouchBoard::create();
     EXPECT_NE(view, nullptr);
     stage::Scene* scene = stage::Scene::create();
