@@ -136,3 +136,4 @@ GridSupport* AlphabetView::getGridSupport() {
   return _grid;
 }
 
+void AlphabetView::addConfirmExitButton() { backHome(); }

@@ -103,6 +103,8 @@ class AlphabetView : public AbstractView {
   void updateLettersColors();
   void testLoop(float dt);
   virtual void optionsCallback(bool) {}
+  // The back button's way out (also the quiz bar's).
+  void addConfirmExitButton();
   void openOptionWithDelay();
   float getHighlightScale() const { return _highlightScale; }
   int getViewMode() const { return _viewMode; }
