@@ -7,6 +7,7 @@
 #include "Screens/HomeWindows.h"
 #include "Screens/KeyboardScreen.h"
 #include "Screens/LoadingLayer.h"
+#include "Screens/QuizScreen.h"
 #include "Screens/SettingsWindows.h"
 #include "Screens/SplashLayer.h"
 #include "Screens/WordLists/WordListsScreen.h"
@@ -33,6 +34,8 @@ const std::vector<ScreenEntry>& ScreenTable::entries() {
        [] { return HomeWindows::parentsScene(); }},
       {"question", "a yes/no question (reset the quiz scores) over the home base",
        [] { return HomeBaseWindows::questionScene(); }},
+      {"quiz", "a spelling quiz of the first built-in word list, in its game scene",
+       [] { return QuizScreen::createScene("default"); }},
       {"settings", "the settings screen (VQSettings on the current settings file) in a modal over the home base",
        [] { return SettingsWindows::settingsScene(); }},
       {"splash", "the launch screen", [] { return SplashLayer::createScene(); }},

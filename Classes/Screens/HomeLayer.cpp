@@ -23,6 +23,7 @@
 #include "Kestrova/Windows/VQYesNoNode.h"
 #include "Model/TTSModel.h"
 #include "Quiz/QuizPlayData.h"
+#include "Quiz/Views/QuizView.h"
 #include "Screens/GameLayer.h"
 #include "Speech/TTSInstance.h"
 #include "Speech/VQTTS.h"
@@ -451,7 +452,11 @@ void HomeLayer::showScene(AlphabetView*, stage::Scene* scene) {
   stage::Director::getInstance()->replaceScene(stage::TransitionSlideInR::create(kSlideDuration, scene));
 }
 
-AlphabetView* HomeLayer::instanciateQuizView() { return nullptr; }
+AlphabetView* HomeLayer::instanciateQuizView() {
+  QuizView* view = QuizView::create();
+  if (view != nullptr) prepareView(view);
+  return view;
+}
 
 AlphabetView* HomeLayer::instanciatePracticeView() { return nullptr; }
 
@@ -471,6 +476,11 @@ void HomeLayer::doQuizAndIsBuiltInQuiz(QuizWordList* list, bool isBuiltInQuiz) {
   run->setType(_chosenQuizView == kPracticeView ? "practice" : _chosenQuizView == kScrambledView ? "scrambled" : "default");
   run->setWordList(list);
   run->startRegisterActivity();
+  if (auto* quiz = dynamic_cast<QuizView*>(view)) {
+    quiz->setQuizPlayData(run);
+    quiz->willBeActivated();
+    quiz->prepareQuizForRestart();
+  }
   VQSound::getInstance()->resumeBackgroundMusic();
   showScene(view, newSceneForView(view));
 }
