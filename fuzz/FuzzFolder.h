@@ -1,6 +1,7 @@
 // The fuzz targets' scratch folder: one fresh temporary folder per process,
-// made the engine's writable and resource root, removed at exit, with the
-// log silenced (a fuzz run would otherwise print every refused input).
+// made the engine's writable folder (and its resource root when asked),
+// removed at exit, with the log silenced (a fuzz run would otherwise print
+// every refused input).
 #pragma once
 
 #include <filesystem>
@@ -12,15 +13,15 @@
 
 namespace fuzzing {
 
-inline const std::string& scratchFolder(const char* prefix) {
-  static const std::string path = [prefix] {
+inline const std::string& scratchFolder(const char* prefix, bool resourceRoot = false) {
+  static const std::string path = [prefix, resourceRoot] {
     const std::string made = stage::harness::makeTempDirectory(prefix);
     static const struct RemoveAtExit {
       std::string path;
       ~RemoveAtExit() { std::filesystem::remove_all(path); }
     } removeAtExit{made};
     stage::FileUtils::getInstance()->setWritablePath(made);
-    stage::FileUtils::getInstance()->setResourceRoot(made);
+    if (resourceRoot) stage::FileUtils::getInstance()->setResourceRoot(made);
     stage::setLogSink([](const std::string&) {});
     return made;
   }();

@@ -13,7 +13,7 @@
 #include "platform/testing/TestPictures.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  const std::string& folder = fuzzing::scratchFolder("talkboard-fuzz-fnt");
+  const std::string& folder = fuzzing::scratchFolder("talkboard-fuzz-fnt", true);
   static const bool picture = stage::harness::writePng(folder + "page.png", 64, 32);
   if (!picture) __builtin_trap();
   stage::FileUtils::getInstance()->writeStringToFile(fuzzing::textOf(data, size), folder + "font.fnt");

@@ -8,7 +8,7 @@
 #include "FuzzFolder.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  const std::string& folder = fuzzing::scratchFolder("talkboard-fuzz-letters");
+  const std::string& folder = fuzzing::scratchFolder("talkboard-fuzz-letters", true);
   stage::FileUtils::getInstance()->writeStringToFile(fuzzing::textOf(data, size), folder + "letters.xml");
   for (const std::string& letter : XMLetterListParser::parseXMLLetterList("letters.xml")) {
     if (letter.empty()) __builtin_trap();

@@ -12,7 +12,7 @@
 #include "platform/testing/TestPictures.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  const std::string& folder = fuzzing::scratchFolder("talkboard-fuzz-particles");
+  const std::string& folder = fuzzing::scratchFolder("talkboard-fuzz-particles", true);
   static const bool picture = stage::harness::writePng(folder + "spark.png", 8, 8);
   if (!picture) __builtin_trap();
   stage::FileUtils::getInstance()->writeStringToFile(fuzzing::textOf(data, size), folder + "effect.plist");

@@ -13,7 +13,7 @@
 #include "platform/testing/TestPictures.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  const std::string& folder = fuzzing::scratchFolder("talkboard-fuzz-sheet");
+  const std::string& folder = fuzzing::scratchFolder("talkboard-fuzz-sheet", true);
   static const bool picture = stage::harness::writePng(folder + "sheet.png", 64, 64);
   if (!picture) __builtin_trap();
   const std::string text = fuzzing::textOf(data, size);

@@ -3,31 +3,15 @@
 // first and within its cap, and what was read can be written and read again.
 #include <cstddef>
 #include <cstdint>
-#include <filesystem>
 #include <string>
 
+#include "FuzzFolder.h"
 #include "Kestrova/Users/VQProfilesReports.h"
 #include "Reports/ActivityResult.h"
 #include "platform/engine/base/AutoreleasePool.h"
-#include "platform/engine/base/Log.h"
 #include "platform/engine/platform/FileUtils.h"
-#include "platform/testing/EngineHarness.h"
 
 namespace {
-
-const std::string& folder() {
-  static const std::string path = [] {
-    std::string made = stage::harness::makeTempDirectory("talkboard-fuzz-users");
-    static const struct RemoveAtExit {
-      std::string path;
-      ~RemoveAtExit() { std::filesystem::remove_all(path); }
-    } removeAtExit{made};
-    stage::FileUtils::getInstance()->setWritablePath(made);
-    stage::setLogSink([](const std::string&) {});
-    return made;
-  }();
-  return path;
-}
 
 void checkLists(VQProfilesReports* store, const std::string& userName) {
   VQProfilesActivities* list = store->getActivitiesAndUserName("Spelling Quiz", userName);
@@ -51,7 +35,7 @@ void checkLists(VQProfilesReports* store, const std::string& userName) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  const std::string dir = folder();
+  const std::string& dir = fuzzing::scratchFolder("talkboard-fuzz-users");
   auto* files = stage::FileUtils::getInstance();
   for (const auto& name : files->listFiles(dir)) files->removeFile(dir + name);
 

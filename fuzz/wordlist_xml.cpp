@@ -6,23 +6,11 @@
 #include <cstdint>
 #include <string>
 
+#include "FuzzFolder.h"
 #include "Quiz/QuizXMLHelper.h"
 #include "platform/engine/base/AutoreleasePool.h"
-#include "platform/engine/base/Log.h"
-#include "platform/engine/platform/FileUtils.h"
-#include "platform/testing/EngineHarness.h"
 
 namespace {
-
-const std::string& folder() {
-  static const std::string path = [] {
-    const std::string dir = stage::harness::makeTempDirectory("fuzz-wordlist-xml");
-    stage::FileUtils::getInstance()->setWritablePath(dir);
-    stage::setLogSink([](const std::string&) {});
-    return dir;
-  }();
-  return path;
-}
 
 size_t countLists(const QuizList* tree) {
   size_t count = tree->getWordLists().size();
@@ -34,8 +22,9 @@ size_t countLists(const QuizList* tree) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string text(reinterpret_cast<const char*>(data), size);
-  const std::string saved = folder() + "saved.xml";
-  const std::string outside = folder() + "outside.xml";
+  const std::string& folder = fuzzing::scratchFolder("fuzz-wordlist-xml");
+  const std::string saved = folder + "saved.xml";
+  const std::string outside = folder + "outside.xml";
 
   if (const QuizList* tree = QuizXMLHelper::quizListFromText(text, true)) {
     if (!QuizXMLHelper::saveBuiltInQuiz(tree, saved)) __builtin_trap();

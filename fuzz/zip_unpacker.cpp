@@ -10,9 +10,8 @@
 #include <fstream>
 #include <string>
 
-#include "platform/engine/base/Log.h"
+#include "FuzzFolder.h"
 #include "platform/host/desktop/ZipArchiver.h"
-#include "platform/testing/EngineHarness.h"
 
 namespace fs = std::filesystem;
 
@@ -20,23 +19,10 @@ namespace {
 
 constexpr host::UnzipLimits kLimits{256 * 1024, 64};
 
-const fs::path& folder() {
-  static const fs::path path = [] {
-    const fs::path made = stage::harness::makeTempDirectory("talkboard-fuzz-unzip");
-    static const struct RemoveAtExit {
-      fs::path path;
-      ~RemoveAtExit() { fs::remove_all(path); }
-    } removeAtExit{made};
-    stage::setLogSink([](const std::string&) {});
-    return made;
-  }();
-  return path;
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  const fs::path& root = folder();
+  const fs::path root = fuzzing::scratchFolder("talkboard-fuzz-unzip");
   const fs::path archive = root / "in.zip";
   const fs::path target = root / "out";
   std::error_code error;

@@ -7,6 +7,7 @@
 #include "Screens/HomeWindows.h"
 #include "Screens/KeyboardScreen.h"
 #include "Screens/LoadingLayer.h"
+#include "Screens/PolicyScreen.h"
 #include "Screens/QuizScreen.h"
 #include "Screens/SettingsWindows.h"
 #include "Screens/SplashLayer.h"
@@ -32,6 +33,8 @@ const std::vector<ScreenEntry>& ScreenTable::entries() {
        [] { return HomeWindows::otherAppsScene(); }},
       {"parents", "the For Parents window over the home screen, behind its gate",
        [] { return HomeWindows::parentsScene(); }},
+      {"policy", "the permissions card over the home base, as the launch screen shows it",
+       [] { return PolicyScreen::createScene(); }},
       {"question", "a yes/no question (reset the quiz scores) over the home base",
        [] { return HomeBaseWindows::questionScene(); }},
       {"quiz", "a spelling quiz of the first built-in word list, in its game scene",

@@ -435,6 +435,8 @@ void HomeLayer::doAlphabet() {
   AlphabetView* view = AlphabetView::create();
   if (!view) return;
   prepareView(view);
+  // The speech pipeline speaks for this board from now on.
+  view->willBeActivated();
   showScene(view, newSceneForView(view));
 }
 

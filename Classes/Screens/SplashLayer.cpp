@@ -4,9 +4,11 @@
 
 #include "App/AppConstants.h"
 #include "App/LocaleHelper.h"
+#include "Kestrova/Cards/VQPolicyNode.h"
 #include "Kestrova/Device/VQDevice.h"
 #include "Kestrova/Host/VQPermissionType.h"
 #include "Kestrova/Host/VQSystemContext.h"
+#include "Kestrova/Localization/VQLocalization.h"
 #include "Kestrova/Notification/VQNotification.h"
 #include "Kestrova/Text/VQHelp.h"
 #include "Kestrova/Widgets/VQNodeMaker.h"
@@ -122,11 +124,32 @@ void SplashLayer::newNotification(const std::string& name) {
   // "BOOTSTRAP" and the other names: nothing.
 }
 
+VQPolicyNode* SplashLayer::createPermissionCard() {
+  const float scale = VQDevice::getInstance()->isTablet() ? 0.7f : 0.9f;
+  const std::string message =
+      VQHelp::replace(VQLocalization::getString(
+                          "%s requires certain permissions. These permissions allow the app to work properly.", ""),
+                      "%s", LocaleHelper::getAppTitle());
+  return VQPolicyNode::createWithTitle(scale, VQLocalization::getString("App permissions", ""), message);
+}
+
 void SplashLayer::showPermissionCard() {
   // One card at a time: a refusal that comes back before the old card has
   // gone replaces it.
   VQHelp::removeByTag(this, kCardTag);
-  stage::log("SplashLayer: write access refused; no permissions card to show");
+  VQPolicyNode* card = createPermissionCard();
+  if (!card) {
+    stage::log("\n## VQERROR::SplashLayer::showPermissionCard: no card could be made");
+    return;
+  }
+  card->viewNodeDelegate = this;
+  addChild(card, kCardZ, kCardTag);
+  card->selfShow();
 }
 
-void SplashLayer::redrawPermissionCard() {}
+void SplashLayer::redrawPermissionCard() {
+  if (auto* card = dynamic_cast<VQPolicyNode*>(getChildByTag(kCardTag))) {
+    // A card sliding out is left to finish.
+    if (!card->isClosing()) card->resetDraw();
+  }
+}

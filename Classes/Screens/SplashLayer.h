@@ -21,6 +21,7 @@ namespace stage {
 class Scene;
 class Sprite;
 }  // namespace stage
+class VQPolicyNode;
 
 class SplashLayer : public VQLayer, public VQNotificationListener, public VQViewNodeDelegate {
  public:
@@ -40,6 +41,9 @@ class SplashLayer : public VQLayer, public VQNotificationListener, public VQView
   // into the visible area over the stretched background, centred; null
   // (logged) when the picture is missing. The loading screen shows it too.
   static stage::Sprite* makeSplashPicture();
+  // The permissions card ("App permissions", scale 0.7 on tablets and 0.9 on
+  // phones), below the window and not yet shown; null when it can not be made.
+  static VQPolicyNode* createPermissionCard();
 
   void onEnter() override;
   void newNotification(const std::string& name) override;

@@ -8,6 +8,7 @@
 #include "platform/desktop/CommandLine.h"
 #include "platform/desktop/app/DesktopApp.h"
 #include "platform/desktop/demo/StandInLaunch.h"
+#include "platform/desktop/install/ResourceRoot.h"
 #include "platform/desktop/launch/AppLaunch.h"
 #include "platform/engine/platform/FileUtils.h"
 #include "platform/host/desktop/DesktopHost.h"
@@ -31,7 +32,12 @@ int main(int argc, char** argv) {
     return 2;
   }
   AppLauncher::setStartScreen(line.screen);
-  stage::FileUtils::getInstance()->setResourceRoot(TB_RESOURCES_DIR);
+  const desktop::ResourceRoot resources = desktop::findResourceRoot();
+  if (!resources.found) {
+    std::fprintf(stderr, "talkboard: %s\n", resources.error.c_str());
+    return 1;
+  }
+  stage::FileUtils::getInstance()->setResourceRoot(resources.path);
   desktop::DesktopOptions& options = line.options;
   if (!options.headless && !desktop::DesktopSurface::displayReachable()) {
     // No screen to show a window on: run offscreen, as --headless does.

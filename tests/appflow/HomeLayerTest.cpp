@@ -7,6 +7,7 @@
 
 #include "App/AppConstants.h"
 #include "App/FirstUseTime.h"
+#include "Board/AlphabetView.h"
 #include "AppFlowFixture.h"
 #include "Kestrova/Device/VQDevice.h"
 #include "Kestrova/Scenes/VQHomeLayer.h"
@@ -268,6 +269,7 @@ TEST_F(HomeTest, TheFreeBoardSlidesInAndTheBackKeyComesHomeWithoutASecondGreetin
   ASSERT_NE(view, nullptr);
   EXPECT_EQ(VQSingleton<VQNotification>::getInstance()->getNotificationListener(), view);
   EXPECT_EQ(model->getFirstListener(), view);
+  EXPECT_EQ(static_cast<stage::Node*>(TTSInstance::getInstance()->getView()), view);
 
   hostStub.clearCalls();
   input.pressBack();

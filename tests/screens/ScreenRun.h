@@ -52,6 +52,8 @@ class ScreenRun {
   }
 
   void environment(const std::string& name, const std::string& value) { environment_[name] = value; }
+  // Runs another copy of the program (an installed one) in place of the build's.
+  void program(const std::string& path) { program_ = path; }
   // The data root the run writes to (ends with "/").
   std::string dataRoot() const { return root_ + "data/"; }
   const std::string& screenshotFolder() const { return shots_; }
@@ -72,8 +74,10 @@ class ScreenRun {
       unsetenv("DISPLAY");
       unsetenv("WAYLAND_DISPLAY");
       if (!std::freopen(errorFile.c_str(), "w", stderr)) _exit(126);
+      // Away from the build folder, so nothing is found there by chance.
+      if (chdir(root_.c_str()) != 0) _exit(126);
       std::vector<char*> argv;
-      std::string program = TB_PROGRAM;
+      std::string program = program_;
       argv.push_back(program.data());
       for (std::string& argument : arguments) argv.push_back(argument.data());
       argv.push_back(nullptr);
@@ -103,6 +107,7 @@ class ScreenRun {
  private:
   std::string root_;
   std::string shots_;
+  std::string program_ = TB_PROGRAM;
   std::map<std::string, std::string> environment_;
   std::string errors_;
 };

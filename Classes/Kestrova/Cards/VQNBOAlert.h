@@ -1,30 +1,29 @@
 // VQNBOAlert: a notice card with a message and "OK" alone, on the policy
-// card's frame.
+// card's frame (see VQMessageCard).
 //
 //   VQNBOAlert* card = VQNBOAlert::createWithTitle(0.7f, title, message);
-//   card->viewNodeDelegate = this;
+//   card->viewNodeDelegate = this;     // told when "OK" or the cross closes it
 //   addChild(card, 3);
 //   card->selfShow();
 #pragma once
 
 #include <string>
 
-#include "Kestrova/Cards/VQToastNode.h"
-#include "Kestrova/Windows/VQViewNodeDelegate.h"
+#include "Kestrova/Cards/VQMessageCard.h"
 
-class VQNBOAlert : public VQToastNode, public VQViewNodeDelegate {
+class VQNBOAlert : public VQMessageCard {
  public:
   static constexpr int kOkTag = 11150002;
 
-  static VQNBOAlert* createWithTitle(float scale, const std::string& title, const std::string& message);
-  bool initWithTitle(float scale, const std::string& title, const std::string& message);
+  // Placed one window height below the visible origin; null when init fails.
+  static VQNBOAlert* createWithTitle(float scale, const std::string& title, const std::string& message) {
+    return createCard<VQNBOAlert>(scale, title, message);
+  }
 
+  // The frame, then the message label and "OK".
   void resetDraw() override;
-  void clicByVQCpButton(VQComplexButton* button) override;
-  void dismissByViewNode(stage::Node*) override {}
 
  protected:
-  VQNBOAlert() = default;
-
-  std::string message;
+  friend class VQMessageCard;
+  VQNBOAlert() : VQMessageCard(kOkTag) {}
 };

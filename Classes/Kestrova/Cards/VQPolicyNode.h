@@ -1,7 +1,7 @@
 // VQPolicyNode: the card the launch screen shows before it asks for the
 // storage permission: its title, the message, "For further information,
 // please visit:", a "Privacy policy" button that opens the local policy
-// page in a web window over the card, and "OK".
+// page in a web window over the card, and "OK" (see VQMessageCard).
 //
 //   VQPolicyNode* card = VQPolicyNode::createWithTitle(0.7f, title, message);
 //   card->viewNodeDelegate = this;     // told when "OK" or the cross closes it
@@ -15,28 +15,24 @@
 
 #include <string>
 
-#include "Kestrova/Cards/VQToastNode.h"
-#include "Kestrova/Windows/VQViewNodeDelegate.h"
+#include "Kestrova/Cards/VQMessageCard.h"
 
-class VQPolicyNode : public VQToastNode, public VQViewNodeDelegate {
+class VQPolicyNode : public VQMessageCard {
  public:
   static constexpr int kOkTag = 11080002;
   static constexpr int kWebTag = 12;
 
   // Placed one window height below the visible origin; null when init fails.
-  static VQPolicyNode* createWithTitle(float scale, const std::string& title, const std::string& message);
-  bool initWithTitle(float scale, const std::string& title, const std::string& message);
+  static VQPolicyNode* createWithTitle(float scale, const std::string& title, const std::string& message) {
+    return createCard<VQPolicyNode>(scale, title, message);
+  }
 
   void resetDraw() override;
-  void clicByVQCpButton(VQComplexButton* button) override;
-  // The web window closes itself: nothing to do.
-  void dismissByViewNode(stage::Node*) override {}
 
   // Opens the local policy page in a web window over the card.
   void doOpenPolicy();
 
  protected:
-  VQPolicyNode() = default;
-
-  std::string message;
+  friend class VQMessageCard;
+  VQPolicyNode() : VQMessageCard(kOkTag) {}
 };
