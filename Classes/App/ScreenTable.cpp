@@ -10,6 +10,7 @@
 #include "Screens/PolicyScreen.h"
 #include "Screens/QuizScreen.h"
 #include "Screens/SettingsWindows.h"
+#include "Screens/SharingScreens.h"
 #include "Screens/SplashLayer.h"
 #include "Screens/WordLists/WordListsScreen.h"
 #include "platform/engine/2d/Scene.h"
@@ -21,14 +22,22 @@ const std::vector<ScreenEntry>& ScreenTable::entries() {
        [] { return HomeBaseWindows::alertScene(); }},
       {"board", "the free board: keyboard, grid and background, ready for tiles",
        [] { return BoardScreen::createScene(); }},
+      {"chooser", "the file chooser over the import screen in a right popup; the chosen file is imported",
+       [] { return SharingScreens::chooserScene(); }},
       {"exception-editor", "the editor of a new pronunciation exception over the exceptions list",
        [] { return SettingsWindows::exceptionsScene(true); }},
       {"exceptions", "the pronunciation exceptions list in a modal over the home base",
        [] { return SettingsWindows::exceptionsScene(false); }},
+      {"export", "the export screen in a right popup over the home base, handing over base/version.txt",
+       [] { return SharingScreens::exportScene(); }},
+      {"folder-chooser", "the folder chooser over the export screen; the chosen folder receives its copy",
+       [] { return SharingScreens::folderChooserScene(); }},
       {"help", "the parents' help page in a web window over the home base",
        [] { return HomeBaseWindows::helpScene(); }},
       {"home", "the home screen: title, mode buttons, For Parents, users and reports",
        [] { return HomeLayer::createScene(); }},
+      {"import", "the import screen in a right popup over the home base, asking the host's file picker",
+       [] { return SharingScreens::importScene(); }},
       {"keyboard", "the four on-screen keyboards of the board views, on the board's background",
        [] { return KeyboardScreen::createScene(); }},
       {"list-editor", "the new-list editor over My Lists, opened by the home screen, behind its gate",

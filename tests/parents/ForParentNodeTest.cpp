@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "App/FirstUseTime.h"
+#include "App/AppMapper.h"
 #include "App/LocaleHelper.h"
+#include "Kestrova/Lists/VQScrollController.h"
 #include "Kestrova/Parents/VQForParentNode.h"
+#include "Kestrova/Web/VQScrollWeb.h"
+#include "Kestrova/Web/VQWebNode.h"
 #include "Kestrova/Widgets/VQButton.h"
 #include "ParentsFixture.h"
 #include "platform/engine/label/Label.h"
@@ -119,6 +124,51 @@ TEST_F(ForParentTest, EmailAndRatingReachTheHost) {
   for (const auto& arg : mails[0].args) addressed = addressed || host::asText(arg) == LocaleHelper::getSupportEmail();
   EXPECT_TRUE(addressed);
   EXPECT_EQ(openedLinks(), (std::vector<std::string>{"market://details?id=com.kestrova.talkboard"}));
+}
+
+VQWebNode* pageIn(stage::Node* node) {
+  if (auto* page = dynamic_cast<VQWebNode*>(node)) return page;
+  for (stage::Node* child : node->getChildren()) {
+    if (VQWebNode* page = pageIn(child)) return page;
+  }
+  return nullptr;
+}
+
+TEST_F(ForParentTest, HelpSlidesInTheLocalPageAndBackRebuildsTheRows) {
+  const stage::Size size = VQDevice::getInstance()->getModalTableSize();
+  VQScrollController* controller = VQScrollController::create();
+  controller->setContentSize(size);
+  scene->addChild(controller);
+  VQForParentNode* node = VQForParentNode::createView(size, false, VQ_SCROLL_TITLE_CLOSE, "For Parents", true);
+  controller->addMainViewAndSubHide(node, false);
+  engine.step();
+  answerGate(node);
+  engine.step();
+  const std::vector<VQCellLayout*> before = cellsOf(node);
+  ASSERT_GT(before.size(), static_cast<size_t>(node->getHelpRow()));
+  input.tap(centreOf(before[node->getHelpRow()]));
+  engine.advance(0.3);
+
+  ASSERT_EQ(controller->getViews().size(), 1u) << "the slide has ended";
+  auto* help = dynamic_cast<VQScrollWeb*>(controller->getViews().back());
+  ASSERT_NE(help, nullptr);
+  EXPECT_EQ(help->getRowId(), static_cast<uint64_t>(node->getHelpRow()));
+  EXPECT_EQ(help->getScrollFather(), node);
+  EXPECT_EQ(help->getViewType(), node->getViewType());
+  VQWebNode* page = pageIn(help);
+  ASSERT_NE(page, nullptr);
+  // The localized page, found in the resources.
+  EXPECT_EQ(AppMapper::localForParentUrl(), "html/popup-help-en.html");
+  const std::string file = page->getLocalFile();
+  EXPECT_EQ(file.substr(file.size() - std::min<size_t>(file.size(), 24)), "/html/popup-help-en.html");
+  EXPECT_TRUE(page->getPageUrl().empty());
+
+  help->back(false);
+  engine.advance(0.3);
+  ASSERT_EQ(controller->getViews().size(), 1u);
+  EXPECT_EQ(controller->getViews().back(), node);
+  EXPECT_EQ(node->getPositionX(), 0.f) << "slid back in";
+  EXPECT_EQ(cellsOf(node).size(), before.size()) << "the rows are built again, once";
 }
 
 }  // namespace

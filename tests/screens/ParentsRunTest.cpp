@@ -23,6 +23,19 @@ TEST(ParentsRunTest, ForParentsOpensBehindTheGateAndClosesBackToHome) {
   EXPECT_TRUE(ScreenRun::near(ScreenRun::at(menu, 85, 337), kButtonGreen, 16));
   const Rgba help = ScreenRun::at(menu, 300, 548);
   EXPECT_TRUE(help.r > 240 && help.g > 240 && help.b > 240);
+  // The help page: its colour in the margin and its heading's dark ink.
+  const desktop::RgbaImage page = run.screenshot("help");
+  EXPECT_TRUE(ScreenRun::near(ScreenRun::at(page, 60, 600), {246, 246, 249, 255}, 6));
+  bool ink = false;
+  for (int x = 85; x < 600 && !ink; ++x) {
+    for (int y = 585; y < 625 && !ink; y += 2) {
+      const Rgba p = ScreenRun::at(page, static_cast<float>(x), static_cast<float>(y));
+      ink = p.r + p.g + p.b < 3 * 90;
+    }
+  }
+  EXPECT_TRUE(ink) << "the help page's heading";
+  // Back from the page: the menu's Email Us button again.
+  EXPECT_TRUE(ScreenRun::near(ScreenRun::at(run.screenshot("menu-again"), 85, 337), kButtonGreen, 16));
   // Closed: the home screen's free-board card shows again.
   EXPECT_TRUE(ScreenRun::near(ScreenRun::at(run.screenshot("closed"), 308.5f, 386.25f), {248, 131, 96, 255}, 16));
 }

@@ -56,6 +56,8 @@ class ScreenRun {
   void program(const std::string& path) { program_ = path; }
   // The data root the run writes to (ends with "/").
   std::string dataRoot() const { return root_ + "data/"; }
+  // The run's home folder, the desktop's external root (ends with "/").
+  std::string homeFolder() const { return root_ + "home/"; }
   const std::string& screenshotFolder() const { return shots_; }
   const std::string& errors() const { return errors_; }
 

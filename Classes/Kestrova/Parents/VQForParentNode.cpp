@@ -8,6 +8,7 @@
 #include "Kestrova/Localization/VQLocalization.h"
 #include "Kestrova/Services/VQAppHelper.h"
 #include "Kestrova/Text/VQHelp.h"
+#include "Kestrova/Web/VQScrollWeb.h"
 #include "Kestrova/Widgets/VQButton.h"
 #include "platform/engine/base/Log.h"
 #include "platform/engine/label/Label.h"
@@ -131,9 +132,15 @@ void VQForParentNode::tagDidClick(VQCellLayout*, int id) {
   if (id == helpRow) openHelp(id);
 }
 
-void VQForParentNode::openHelp(long) {
-  stage::log("\n## VQERROR::VQForParentNode::openHelp: no web list to show %s",
-             AppMapper::localForParentUrl().c_str());
+void VQForParentNode::openHelp(long row) {
+  VQScrollController* controller = getScrollNodeController();
+  if (!controller) return;
+  VQScrollWeb* page = VQScrollWeb::createSubViewWithType(panelSize, viewType, VQLocalization::getString("Help", ""),
+                                                         false, static_cast<uint64_t>(row), "",
+                                                         AppMapper::localForParentUrl());
+  if (!page) return;
+  page->setScrollFather(this);
+  controller->addSubView(page);
 }
 
 void VQForParentNode::back(bool rebuild) {

@@ -1,19 +1,12 @@
 #include "Kestrova/Sharing/VQExportNode.h"
 
-#include <algorithm>
 #include <cstdio>
 
 #include "App/AppMapper.h"
-#include "Kestrova/Cells/VQCellLayout.h"
-#include "Kestrova/Device/VQDevice.h"
 #include "Kestrova/Files/VQFileHelper.h"
-#include "Kestrova/Host/VQSystem.h"
 #include "Kestrova/Host/VQSystemContext.h"
-#include "Kestrova/Lists/VQScrollController.h"
 #include "Kestrova/Localization/VQLocalization.h"
-#include "Kestrova/Sharing/VQPathChooser.h"
 #include "Kestrova/Text/VQHelp.h"
-#include "Kestrova/Widgets/VQButton.h"
 #include "platform/engine/base/Log.h"
 #include "platform/engine/platform/AtomicFile.h"
 
@@ -32,20 +25,10 @@ VQExportNode* VQExportNode::create(const stage::Size& size, const std::string& t
 bool VQExportNode::initExport(const stage::Size& size, const std::string& titleText, VQ_Scroll_View_Type type,
                               unsigned long tag, const std::string& startFolder, const std::string& path,
                               const std::string& subject, const std::string& body) {
-  // Stored first: the content is built when the gate is answered.
-  exportTag = tag;
-  rootFolder = startFolder;
-  currentFolder = startFolder;
   filePath = path;
   mailSubject = subject;
   mailBody = body;
-  rowSize = stage::Size(size.width, VQDevice::getInstance()->getCellHeaderHeight());
-  return initAsSubViewAndType(size, true, type, titleText, true);
-}
-
-void VQExportNode::onVQEnter() {
-  VQScrollNode::onVQEnter();
-  rebuildScrollView();
+  return initSharing(size, titleText, type, tag, startFolder);
 }
 
 void VQExportNode::rebuildIndex() {
@@ -58,47 +41,28 @@ void VQExportNode::rebuildIndex() {
 }
 
 void VQExportNode::rebuildScrollView() {
-  VQScrollNode::rebuildScrollView();
   if (!VQFileHelper::fileExistAtPath(filePath)) {
     stage::log("%s", kMissingFile);
     statusText = VQLocalization::getString(kMissingFile);
   }
-  stage::ui::ScrollView* view = getScrollView(false);
-  if (!view) return;
-  float y = std::max(getFullHeight(), view->getParent()->getContentSize().height);
-  view->setInnerContainerSize(stage::Size(panelSize.width, y));
-  for (int row = 0; row < rowCount; ++row) {
-    const float height = heightForRowAtIndex(row);
-    y -= height;
-    VQCellLayout* cell = VQCellLayout::create(stage::Size(panelSize.width, height));
-    if (!cell) continue;
-    cell->setPosition(0.f, y);
-    std::string text;
-    VQ_CellLayout_Type type = M_CELL_DEFAULT;
-    if (row == exportHeaderRow) {
-      text = VQLocalization::getString("Export");
-    } else if (row == exportButtonRow) {
-      text = VQLocalization::getString("Export");
-      type = M_CELL_BUTTON;
-      cell->setDelegate(this);
-    } else if (row == folderRow) {
-      const std::string external = VQSystem::externalPath();
-      text = external.empty() ? currentFolder : VQHelp::replace(currentFolder, external, "home");
-      type = M_CELL_PANE;
-      cell->setDelegate(this);
-    } else if (row == saveRow) {
-      text = statusText.empty() ? VQLocalization::getString("Select a path and hit save") : statusText;
-      type = M_CELL_FOOTER;
-      if (VQButton* save = VQButton::buttonWithTitle(VQLocalization::getString("Save"), VQ_BT_DEFAULT)) {
-        save->setPosition(VQHelp::cellDecoratorPositionAtRight(cell->getContentSize(), save->getBoundingBox().size));
-        save->addTouchEventListener([this](stage::Ref*, stage::ui::Widget::TouchEventType touch) {
-          if (touch == stage::ui::Widget::TouchEventType::ENDED) saveOnDisk();
-        });
-        cell->addChild(save, 1, kSaveButtonTag);
-      }
-    }
-    cell->updateCell(row, text, type);
-    view->addChild(cell, kRowZ, row);
+  VQSharingNode::rebuildScrollView();
+}
+
+void VQExportNode::describeRow(int row, VQCellLayout* cell, std::string& text, VQ_CellLayout_Type& type) {
+  if (row == exportHeaderRow) {
+    text = VQLocalization::getString("Export");
+  } else if (row == exportButtonRow) {
+    text = VQLocalization::getString("Export");
+    type = M_CELL_BUTTON;
+    cell->setDelegate(this);
+  } else if (row == folderRow) {
+    text = folderText();
+    type = M_CELL_PANE;
+    cell->setDelegate(this);
+  } else if (row == saveRow) {
+    text = statusText.empty() ? VQLocalization::getString("Select a path and hit save") : statusText;
+    type = M_CELL_FOOTER;
+    addFooterButton(cell, "Save", [this] { saveOnDisk(); });
   }
 }
 
@@ -127,14 +91,7 @@ void VQExportNode::exportFile() {
   VQSystemContext::getInstance()->exportFile(filePath, mimeTypeFor(filePath));
 }
 
-void VQExportNode::loadPathChooser() {
-  VQPathChooser* chooser = VQPathChooser::create(panelSize, VQLocalization::getString("Browse"), viewType, 0,
-                                                 rootFolder, currentFolder, VQ_FINDER_FOLDER);
-  if (!chooser || !scrollNodeController) return;
-  chooser->setPathChooserDelegate(this);
-  chooser->setScrollFather(this);
-  scrollNodeController->addSubView(chooser);
-}
+void VQExportNode::loadPathChooser() { loadChooser(VQ_FINDER_FOLDER); }
 
 void VQExportNode::pathChooserDidSelect(unsigned long, const std::string& path) {
   currentFolder = path;
@@ -184,13 +141,4 @@ void VQExportNode::saveOnMail() {
   const bool sent =
       VQSystemContext::getInstance()->sendEmailFile(filePath, mimeTypeFor(filePath), mailSubject, mailBody);
   statusText = sent ? std::string() : VQLocalization::getString("Error");
-}
-
-void VQExportNode::back(bool comingBack) {
-  if (comingBack) {
-    rebuildScrollView();
-    if (scrollNodeController) scrollNodeController->addMainViewAndSubHide(this, true);
-  } else if (scrollFather) {
-    scrollFather->back(true);
-  }
 }

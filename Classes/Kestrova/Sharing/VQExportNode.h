@@ -19,15 +19,12 @@
 
 #include <string>
 
-#include "Kestrova/Cells/VQCellProtocol.h"
-#include "Kestrova/Lists/VQScrollNode.h"
 #include "Kestrova/Sharing/VQExportDelegate.h"
-#include "Kestrova/Sharing/VQPathChooserDelegate.h"
+#include "Kestrova/Sharing/VQSharingNode.h"
 
-class VQExportNode : public VQScrollNode, public VQCellProtocol, public VQPathChooserDelegate {
+class VQExportNode : public VQSharingNode {
  public:
-  static constexpr int kRowZ = 50;
-  static constexpr int kSaveButtonTag = 7;
+  static constexpr int kSaveButtonTag = kFooterButtonTag;
 
   static VQExportNode* create(const stage::Size& size, const std::string& title, VQ_Scroll_View_Type type,
                               unsigned long exportTag, const std::string& startFolder, const std::string& filePath,
@@ -38,9 +35,8 @@ class VQExportNode : public VQScrollNode, public VQCellProtocol, public VQPathCh
 
   void setExportDelegate(VQExportDelegate* delegate) { exportDelegate = delegate; }
 
-  void onVQEnter() override;
-  void back(bool comingBack) override;
   void rebuildIndex() override;
+  // A file that does not exist is logged and kept in the status text.
   void rebuildScrollView() override;
   bool isFooterAtIndex(long index) override { return index == saveRow; }
   bool isHeaderAtIndex(long index) override { return index == exportHeaderRow || index == saveHeaderRow; }
@@ -62,9 +58,10 @@ class VQExportNode : public VQScrollNode, public VQCellProtocol, public VQPathCh
   // "stem copy.ext", "stem copy 2.ext", ...
   static std::string freeNameIn(const std::string& folder, const std::string& fileName);
 
-  const std::string& getStatusText() const { return statusText; }
-  const std::string& getCurrentFolder() const { return currentFolder; }
   const std::string& getFilePath() const { return filePath; }
+
+ protected:
+  void describeRow(int row, VQCellLayout* cell, std::string& text, VQ_CellLayout_Type& type) override;
 
  private:
   int exportHeaderRow = 0;
@@ -72,11 +69,6 @@ class VQExportNode : public VQScrollNode, public VQCellProtocol, public VQPathCh
   int saveHeaderRow = -1;
   int folderRow = -1;
   int saveRow = -1;
-  unsigned long exportTag = 0;
-  stage::Size rowSize;
-  std::string statusText;
-  std::string rootFolder;
-  std::string currentFolder;
   std::string filePath;
   std::string mailSubject;
   std::string mailBody;

@@ -11,19 +11,13 @@
 
 #include <string>
 
-#include "Kestrova/Cells/VQCellProtocol.h"
-#include "Kestrova/Lists/VQScrollNode.h"
 #include "Kestrova/Notification/VQNotificationListener.h"
 #include "Kestrova/Sharing/VQExportDelegate.h"
-#include "Kestrova/Sharing/VQPathChooserDelegate.h"
+#include "Kestrova/Sharing/VQSharingNode.h"
 
-class VQImportNode : public VQScrollNode,
-                     public VQCellProtocol,
-                     public VQPathChooserDelegate,
-                     public VQNotificationListener {
+class VQImportNode : public VQSharingNode, public VQNotificationListener {
  public:
-  static constexpr int kRowZ = 50;
-  static constexpr int kImportButtonTag = 7;
+  static constexpr int kImportButtonTag = kFooterButtonTag;
 
   static VQImportNode* create(const stage::Size& size, const std::string& title, VQ_Scroll_View_Type type,
                               unsigned long importTag, const std::string& startFolder,
@@ -34,10 +28,7 @@ class VQImportNode : public VQScrollNode,
 
   void setImportDelegate(VQImportDelegate* delegate) { importDelegate = delegate; }
 
-  void onVQEnter() override;
-  void back(bool comingBack) override;
   void rebuildIndex() override;
-  void rebuildScrollView() override;
   bool isFooterAtIndex(long index) override { return index == footerRow; }
   bool isHeaderAtIndex(long index) override { return index == importHeaderRow || index == secondHeaderRow; }
   void tagDidClick(VQCellLayout* cell, int row) override;
@@ -51,8 +42,10 @@ class VQImportNode : public VQScrollNode,
   // Copies the chosen file into the import folder and hands it to the app.
   void importFile();
 
-  const std::string& getStatusText() const { return statusText; }
   const std::string& getSelectedFile() const { return selectedFile; }
+
+ protected:
+  void describeRow(int row, VQCellLayout* cell, std::string& text, VQ_CellLayout_Type& type) override;
 
  private:
   int importHeaderRow = 0;
@@ -60,11 +53,6 @@ class VQImportNode : public VQScrollNode,
   int secondHeaderRow = -1;
   int fileRow = -1;
   int footerRow = -1;
-  unsigned long importTag = 0;
-  stage::Size rowSize;
-  std::string statusText;
-  std::string rootFolder;
-  std::string currentFolder;
   std::string destinationFolder;
   std::string selectedFile;
   VQImportDelegate* importDelegate = nullptr;
