@@ -27,6 +27,7 @@
 #include "Quiz/Views/QuizView.h"
 #include "Quiz/Views/ScrambledView.h"
 #include "Screens/GameLayer.h"
+#include "Screens/WordLists/QuizTopViewNode.h"
 #include "Speech/TTSInstance.h"
 #include "Speech/VQTTS.h"
 #include "Speech/VQTTSHelp.h"
@@ -395,6 +396,12 @@ void HomeLayer::doProfiles() { VQHelp::removeByTag(this, kProfilesWindowTag); }
 // with this layer as its view-node and quiz-selection delegate.
 void HomeLayer::doQuizTopView() {
   VQHelp::removeByTag(this, kQuizSelectorTag);
+  TTSModel* model = TTSModel::getInstance();
+  if (QuizTopViewNode* selector = QuizTopViewNode::create(model->getBuiltInQuiz(), model->getUserQuiz())) {
+    selector->viewNodeDelegate = this;
+    selector->setQuizSelectionDelegate(this);
+    addChild(selector, kWindowZ, kQuizSelectorTag);
+  }
   VQSound::getInstance()->pauseBackgroundMusic();
 }
 

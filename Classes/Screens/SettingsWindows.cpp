@@ -2,7 +2,10 @@
 
 #include <string>
 
+#include "App/AppMapper.h"
 #include "Kestrova/Device/VQDevice.h"
+#include "Kestrova/Host/VQPermissionType.h"
+#include "Kestrova/Host/VQSystemContext.h"
 #include "Kestrova/Files/VQFileHelper.h"
 #include "Kestrova/Widgets/VQLayerColor.h"
 #include "Kestrova/Lists/VQScrollController.h"
@@ -12,6 +15,7 @@
 #include "Kestrova/Settings/VQSettingsStore.h"
 #include "Kestrova/Users/VQUserListNode.h"
 #include "Kestrova/Windows/VQModalNode.h"
+#include "Screens/Exceptions/ExceptionsList.h"
 #include "Screens/HomeBaseLayer.h"
 #include "platform/engine/2d/Scene.h"
 
@@ -49,4 +53,18 @@ stage::Scene* SettingsWindows::usersScene() {
   return modalScene(title, [&](const stage::Size& size) -> VQScrollNode* {
     return VQUserListNode::createView(size, false, VQ_SCROLL_TITLE_CLOSE, title, false);
   });
+}
+
+stage::Scene* SettingsWindows::exceptionsScene(bool newException) {
+  // The options pane that opens the list asks for the microphone first.
+  if (!AppMapper::isOkToRecord()) {
+    AppMapper::setOkToRecord(VQSystemContext::getInstance()->isPermission(VQ_PERM_RECORD_AUDIO) ? 1 : 0);
+  }
+  ExceptionsList* shown = nullptr;
+  stage::Scene* scene = modalScene(VQLocalization::getString("Exceptions", ""), [&](const stage::Size& size) -> VQScrollNode* {
+    shown = ExceptionsList::create(size, false);
+    return shown;
+  });
+  if (shown && newException) shown->addException();
+  return scene;
 }

@@ -1,6 +1,7 @@
-// SettingsWindows: the settings screen and the user list, each as the main
-// list of a modal window over the home base, as the screen table shows them
-// for scripted runs and for trying them in the desktop window.
+// SettingsWindows: the settings screen, the user list and the exceptions
+// list, each as the main list of a modal window over the home base, as the
+// screen table shows them for scripted runs and for trying them in the
+// desktop window.
 //
 //   stage::Scene* scene = SettingsWindows::settingsScene();
 #pragma once
@@ -20,4 +21,7 @@ class SettingsWindows {
   static stage::Scene* settingsScene();
   // The user list ("Select User").
   static stage::Scene* usersScene();
+  // The pronunciation exceptions ("Exceptions"); with `newException` the
+  // editor of a new exception is opened over the list, as "+" opens it.
+  static stage::Scene* exceptionsScene(bool newException);
 };

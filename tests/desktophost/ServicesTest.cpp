@@ -65,6 +65,20 @@ TEST_F(DesktopHostTest, EveryPermissionRequestIsAnsweredThroughTheNativeNextFram
   EXPECT_TRUE(boolean(methods::kIsExternalStorageWritable, {}));
 }
 
+TEST_F(DesktopHostTest, AnAskedPermissionIsGrantedOnlyOnceRequested) {
+  config_.askedPermissions = {kPermissionWriteFiles, kPermissionRecordAudio};
+  config_.refusedPermissions = {kPermissionRecordAudio};
+  install();
+  EXPECT_FALSE(booleanBound(methods::kIsPermissionByInt, {int64_t{2}}));
+  EXPECT_FALSE(boolean(methods::kIsExternalStorageWritable, {}));
+  for (int64_t type : {2, 0}) callBound(methods::kRequestPermission, {type});
+  engine_.step();
+  EXPECT_EQ(permissions_, (std::vector<std::pair<int, int>>{{2, 1}, {0, 0}}));
+  EXPECT_TRUE(booleanBound(methods::kIsPermissionByInt, {int64_t{2}}));
+  EXPECT_TRUE(boolean(methods::kIsExternalStorageWritable, {}));
+  EXPECT_FALSE(booleanBound(methods::kIsPermissionByInt, {int64_t{0}}));
+}
+
 TEST_F(DesktopHostTest, RefusedFilePermissionsCloseExternalStorage) {
   config_.refusedPermissions = {kPermissionReadFiles, kPermissionWriteFiles};
   install();
@@ -222,6 +236,7 @@ TEST(DesktopHostConfigTest, SettingsFileThenEnvironment) {
              "# desktop host\n"
              "online = yes\n"
              "refuse = record, write   # no microphone here\n"
+             "ask = read\n"
              "import_file = /data/lists/animals.xml\n"
              "sharable_root = /data/shared/\n"
              "colour = blue\n"
@@ -232,6 +247,7 @@ TEST(DesktopHostConfigTest, SettingsFileThenEnvironment) {
   EXPECT_TRUE(config.online);
   EXPECT_EQ(config.refusedPermissions,
             (std::set<int>{kPermissionRecordAudio, kPermissionWriteFiles}));
+  EXPECT_EQ(config.askedPermissions, std::set<int>{kPermissionReadFiles});
   EXPECT_EQ(config.importFile, "/data/lists/animals.xml");
   EXPECT_EQ(config.sharableRoot, "/data/shared");
   EXPECT_TRUE(config.externalRoot.empty());

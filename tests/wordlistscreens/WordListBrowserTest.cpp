@@ -4,10 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "Kestrova/Lists/VQScrollController.h"
+#include "Kestrova/Services/VQAppHelper.h"
+#include "Kestrova/Sharing/VQExportNode.h"
+#include "Kestrova/Text/VQHelp.h"
 #include "Kestrova/Widgets/VQButton.h"
 #include "Screens/WordLists/QuizTableCell.h"
 #include "Screens/WordLists/QuizTableView.h"
@@ -213,6 +217,73 @@ TEST_F(WordListBrowserTest, AFailedExportShowsTheErrorAndNoExportScreen) {
   EXPECT_EQ(TTSModel::getInstance()->getShownAlerts().back().message,
             "Sorry, there was an error when trying to export this list");
   TTSModel::getInstance()->addModelListener(nullptr);
+}
+
+TEST_F(WordListBrowserTest, ExportEmptiesTheExportFolderThenSharesOneListOrAllOfThem) {
+  namespace m = host::methods;
+  VQDevice::getInstance()->prepareVersion();
+  TTSModel::resetForTesting();
+  TTSModel* model = TTSModel::getInstance();
+  ASSERT_TRUE(model->initAll());
+  model->addModelListener(scene);
+  const std::string exportFolder = VQAppHelper::getExportPath();
+  std::filesystem::create_directories(exportFolder);
+  QuizList* user = model->getUserQuiz();
+  while (!user->getWordLists().empty()) user->eraseInWordList(0);
+  user->pushToWordLists(wordList("Pets", "cat, dog", 0, 0, true));
+  user->pushToWordLists(wordList("Pets", "fish", 0, 0, true));
+  QuizTopViewNode* s = selector(quiz, user);
+  s->multiButtonAndDidIndex(s->getTitleSprite()->getChildByTag(QuizTopViewNode::kTabsTag), 1);
+  engine.step();
+  const auto frontIsExport = [s] {
+    return dynamic_cast<VQExportNode*>(s->getScrollController()->getViews().front()) != nullptr;
+  };
+  const auto hostOrder = [this](const host::HostMethodId& first, const host::HostMethodId& second) {
+    const auto& calls = host.calls();
+    const auto at = [&calls](const host::HostMethodId& id) {
+      return std::find_if(calls.begin(), calls.end(), [&id](const auto& call) { return call.methodName == id.methodName; });
+    };
+    return at(first) != calls.end() && at(first) < at(second);
+  };
+
+  // One list: the folder is emptied, the list's file written, the screen pushed.
+  host.clearCalls();
+  tap(s->getShownTable()->cellAt(1)->getChildByTag(QuizTableView::kExportButtonTag));
+  engine.advance(0.3);
+  ASSERT_EQ(host.callsTo(m::kClearDirectory).size(), 1u);
+  EXPECT_EQ(host::asText(host.callsTo(m::kClearDirectory).at(0).args.at(1)), exportFolder);
+  EXPECT_TRUE(std::filesystem::exists(exportFolder + "/Pets.tvqen.xml"));
+  EXPECT_TRUE(frontIsExport());
+  s->getScrollController()->getViews().front()->back(false);
+  engine.advance(0.3);
+
+  // All lists: both files (distinct names) zipped into the bundle.
+  host.answer(m::kZipFilePaths, host::HostValue(true));
+  host.clearCalls();
+  QuizTableView* table = s->getShownTable();
+  table->setExportAll(true);
+  table->exportQuiz(-1);
+  engine.advance(0.3);
+  ASSERT_EQ(host.callsTo(m::kZipFilePaths).size(), 1u);
+  EXPECT_TRUE(hostOrder(m::kClearDirectory, m::kZipFilePaths));
+  const auto zip = host.callsTo(m::kZipFilePaths).at(0);
+  EXPECT_EQ(VQHelp::split(host::asText(zip.args.at(1)), "<||>").size(), 2u);
+  EXPECT_EQ(host::asText(zip.args.at(2)), exportFolder + "/Tavrello Word Lists.tvqen.zip");
+  EXPECT_TRUE(frontIsExport());
+  s->getScrollController()->getViews().front()->back(false);
+  engine.advance(0.3);
+
+  // The archive not written: the alert, no screen.
+  host.answer(m::kZipFilePaths, host::HostValue(false));
+  const size_t alerts = TTSModel::getInstance()->getShownAlerts().size();
+  table = s->getShownTable();
+  table->setExportAll(true);
+  table->exportQuiz(-1);
+  engine.advance(0.3);
+  EXPECT_FALSE(frontIsExport());
+  EXPECT_EQ(TTSModel::getInstance()->getShownAlerts().size(), alerts + 1);
+  s->removeFromParent();
+  TTSModel::resetForTesting();
 }
 
 }  // namespace

@@ -89,6 +89,14 @@ bool VQAudioRecordHelper::requestRecord(bool forDescription) {
   return false;
 }
 
+void VQAudioRecordHelper::cancelRequest() {
+  if (!recording_ && !takeRunning_) {
+    idle_ = true;
+    forDescription_ = false;
+  }
+  post(kRecordHardStopEvent);
+}
+
 void VQAudioRecordHelper::startRecord() {
   if (!allowed()) return;
   if (recording_) {

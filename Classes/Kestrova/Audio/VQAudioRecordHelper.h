@@ -35,6 +35,10 @@ class VQAudioRecordHelper : public VQSingleton<VQAudioRecordHelper> {
   void updateContext(const std::string& word);
   // True when a recording was armed.
   bool requestRecord(bool forDescription);
+  // Gives an armed request up before its recording started (a countdown
+  // cancelled): idle again, and "VQ_NOTIF_RECORD_HARD_STOP" rests the
+  // Record button. A running take is left alone.
+  void cancelRequest();
   // Starts the host recorder on a fresh context, or stops it when it runs.
   void startRecord();
   void stopRecord();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "App/AppConstants.h"
 #include "Kestrova/Device/VQDevice.h"
 #include "Kestrova/Host/VQSystem.h"
 #include "Kestrova/Lists/VQScrollController.h"
@@ -15,6 +16,7 @@
 #include "Quiz/QuizContainer.h"
 #include "Quiz/QuizList.h"
 #include "Quiz/QuizWordList.h"
+#include "Screens/WordLists/QuizEditorTableView.h"
 #include "Screens/WordLists/QuizTableCell.h"
 #include "Screens/WordLists/QuizTopViewNode.h"
 #include "platform/engine/base/Log.h"
@@ -86,6 +88,7 @@ QuizTableView::~QuizTableView() {
   stage::safeRelease(m_container);
   stage::safeRelease(m_quizList);
   stage::safeRelease(m_wordList);
+  stage::safeRelease(m_pendingDeleteList);
 }
 
 void QuizTableView::setQuizTopController(QuizTopViewNode* selector) {
@@ -165,6 +168,15 @@ void QuizTableView::configureForWordList() {
     const float padding = VQDevice::getInstance()->getCellPadding();
     const float editWidth = edit->getBoundingBox().size.width;
     edit->setPosition(use->getPositionX() - useSize.width / 2.f - padding - editWidth / 2.f, use->getPositionY());
+    onEnded(edit, [this] {
+      const bool gate = TTSModel::getInstance()->getHeavyProcessBoolVQSetting(AppConstants::WordListParentalGate);
+      QuizEditorTableView* editor = QuizEditorTableView::createWithWordListForEdition(
+          m_wordList, panelSize, true, VQ_SCROLL_TITLE_ONLY, "", gate);
+      if (!editor || !scrollNodeController) return;
+      editor->setScrollFather(this);
+      editor->setQuizTopController(m_quizTopController);
+      scrollNodeController->addSubView(editor);
+    });
   }
 }
 
@@ -192,18 +204,16 @@ void QuizTableView::rebuildIndex() {
 void QuizTableView::addListButtons(QuizTableCell* cell, int row, QuizWordList* list) {
   const stage::Size size = cell->getContentSize();
   if (m_deleteMode) {
-    VQButton* remove = row == m_pendingDeleteRow
+    const bool pending = list == m_pendingDeleteList;
+    VQButton* remove = pending
                            ? VQButton::warningButtonWithTitle(VQLocalization::getString("Delete"), stage::Size())
                            : VQButton::buttonWithTitle(VQLocalization::getString("Delete"), VQ_BT_DEFAULT);
     if (!remove) return;
     remove->setPosition(VQHelp::cellDecoratorPositionAtRight(size, remove->getBoundingBox().size));
-    if (row == m_pendingDeleteRow) {
+    if (pending) {
       onEnded(remove, [this, row] { deleteEntry(row); });
     } else {
-      onEnded(remove, [this, row] {
-        m_pendingDeleteRow = row;
-        reload();
-      });
+      onEnded(remove, [this, row] { markPendingDelete(row); });
     }
     cell->addChild(remove, kRowButtonZ, kDeleteButtonTag);
     return;
@@ -240,6 +250,7 @@ void QuizTableView::rebuildScrollView() {
   const float width = view->getInnerContainerSize().width;
   float y = getStartY();
   const bool empty = isTableEmpty();
+  const std::vector<std::string> words = m_wordList ? m_wordList->getWords() : std::vector<std::string>();
   for (int row = 0; row < rowCount; ++row) {
     const float height = heightForRowAtIndex(row);
     y -= height;
@@ -250,7 +261,6 @@ void QuizTableView::rebuildScrollView() {
     VQ_CellLayout_Type type = M_CELL_DEFAULT;
     if (!empty) {
       if (m_wordList) {
-        const std::vector<std::string> words = m_wordList->getWords();
         text = words.at(static_cast<size_t>(row));
         cell->setWord(text);
       } else if (QuizWordList* list = wordListAt(row)) {
@@ -305,13 +315,28 @@ void QuizTableView::useWordListForPlay(QuizWordList* list) {
   m_quizTopController->useWordListForPlay(list);
 }
 
+int QuizTableView::getPendingDeleteRow() const {
+  if (!m_pendingDeleteList) return -1;
+  for (int row = 0; row < wordListCount(); ++row) {
+    if (wordListAt(row) == m_pendingDeleteList) return row;
+  }
+  return -1;
+}
+
+void QuizTableView::markPendingDelete(int row) {
+  QuizWordList* list = wordListAt(row);
+  if (!list) return;
+  stage::safeAssign(m_pendingDeleteList, list);
+  reload();
+}
+
 void QuizTableView::deleteEntry(int row) {
   if (m_quizList && row >= 0 && row < wordListCount()) {
     m_quizList->eraseInWordList(row);
   } else if (m_container && row >= 0 && row < wordListCount()) {
     m_container->eraseInWordList(row);
   }
-  m_pendingDeleteRow = -1;
+  stage::safeRelease(m_pendingDeleteList);
   TTSModel::getInstance()->saveQuizUserList();
   reload();
 }

@@ -10,7 +10,8 @@
 //
 // A list row plays the list (through the selector); a folder row and a
 // list's "View Words" ("View/Edit") button slide a sub-list in; a user list
-// has "Export"; in delete mode user lists show a two-step "Delete". An empty
+// has "Export"; in delete mode user lists show a two-step "Delete" (the red button
+// follows its list when rows shift). An empty
 // table shows one blank row tagged kEmptyRowTag. The selector is held
 // unretained: it outlives every table it shows.
 #pragma once
@@ -84,7 +85,11 @@ class QuizTableView : public VQScrollNode, public VQCellProtocol {
   void setDeleteMode(bool on) { m_deleteMode = on; }
   bool isDeleteMode() const { return m_deleteMode; }
   void setExportAll(bool all) { m_exportAll = all; }
-  int getPendingDeleteRow() const { return m_pendingDeleteRow; }
+  // The row showing the list whose Delete was touched once, or -1.
+  int getPendingDeleteRow() const;
+  // A first Delete touch: that row's list waits for the second, the rows
+  // are rebuilt so its button turns red.
+  void markPendingDelete(int row);
   QuizList* getQuizList() const { return m_quizList; }
   QuizContainer* getQuizContainer() const { return m_container; }
   QuizWordList* getQuizWordList() const { return m_wordList; }
@@ -102,7 +107,10 @@ class QuizTableView : public VQScrollNode, public VQCellProtocol {
   QuizWordList* m_wordList = nullptr;
   QuizTopViewNode* m_quizTopController = nullptr;
   int m_emptyRow = 0;
-  int m_pendingDeleteRow = -1;
+  // The list, not its row: a list added first shifts the rows, and the red
+  // button must stay on the list it was meant for. Retained, so a deleted
+  // list's address can never match a new one.
+  QuizWordList* m_pendingDeleteList = nullptr;
 
  private:
   int wordListCount() const;

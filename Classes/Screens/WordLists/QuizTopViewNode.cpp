@@ -10,6 +10,7 @@
 #include "Quiz/QuizList.h"
 #include "Screens/QuizSelectionProtocol.h"
 #include "Screens/WordLists/QuizTableView.h"
+#include "Screens/WordLists/QuizTableViewEditable.h"
 #include "platform/engine/base/Log.h"
 
 QuizTopViewNode* QuizTopViewNode::create(QuizList* builtInList, QuizList* userList) {
@@ -84,9 +85,8 @@ void QuizTopViewNode::loadUserTable() {
   TTSModel::getInstance()->showsUserLists = true;
   stage::ui::Scale9Sprite* panel = getContentSprite(false);
   if (!m_userQuizList || !panel) return;
-  // "My Lists" shows the plain browser until the editable one takes its place.
-  QuizTableView* table =
-      QuizTableView::createWithQuizList(m_userQuizList, panel->getContentSize(), false, VQ_SCROLL_TITLE_ONLY);
+  QuizTableView* table = QuizTableViewEditable::createWithQuizList(m_userQuizList, panel->getContentSize(), false,
+                                                                   VQ_SCROLL_TITLE_ONLY);
   if (table) table->setTitle(VQLocalization::getString("My Lists"));
   showTable(table);
 }

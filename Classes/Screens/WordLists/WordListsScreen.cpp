@@ -5,7 +5,9 @@
 #include "Model/TTSModel.h"
 #include "Quiz/QuizWordList.h"
 #include "Screens/HomeBaseLayer.h"
+#include "Screens/HomeLayer.h"
 #include "Screens/QuizSelectionProtocol.h"
+#include "Screens/WordLists/QuizTableViewEditable.h"
 #include "Screens/WordLists/QuizTopViewNode.h"
 #include "platform/engine/2d/Scene.h"
 #include "platform/engine/base/Log.h"
@@ -33,6 +35,28 @@ LoggingSelection& loggingSelection() {
   return selection;
 }
 
+constexpr const char* kOpenKey = "myListsOpen";
+
+// The home screen, its selector opened on "My Lists" in the first frame
+// (kept paused until the scene runs; the home has entered by then), then
+// `then` on the tab's table.
+template <typename F>
+stage::Scene* homeOnMyLists(F then) {
+  stage::Scene* scene = HomeLayer::createScene();
+  HomeLayer* home = scene->getChildByTag<HomeLayer*>(HomeLayer::kSceneTag);
+  if (!home) return scene;
+  scene->scheduleOnce(
+      [home, then](float) {
+        TTSModel::getInstance()->showsUserLists = true;
+        home->showDefaultQuizSelection();
+        auto* selector = home->getChildByTag<QuizTopViewNode*>(HomeLayer::kQuizSelectorTag);
+        auto* mine = selector ? dynamic_cast<QuizTableViewEditable*>(selector->getShownTable()) : nullptr;
+        if (mine) then(mine);
+      },
+      0.f, kOpenKey);
+  return scene;
+}
+
 }  // namespace
 
 stage::Scene* WordListsScreen::createScene() {
@@ -46,4 +70,12 @@ stage::Scene* WordListsScreen::createScene() {
   selector->setQuizSelectionDelegate(&loggingSelection());
   home->addChild(selector, 10000, kSelectorTag);
   return scene;
+}
+
+stage::Scene* WordListsScreen::myListsScene() {
+  return homeOnMyLists([](QuizTableViewEditable*) {});
+}
+
+stage::Scene* WordListsScreen::listEditorScene() {
+  return homeOnMyLists([](QuizTableViewEditable* mine) { mine->addAction(); });
 }

@@ -63,7 +63,8 @@ struct DesktopServices {
         spelling(std::make_shared<SpellRequests>(setup.dictionaryFolder)) {}
 
   bool granted(int type) const {
-    return isKnownPermission(type) && config.refusedPermissions.count(type) == 0;
+    return isKnownPermission(type) && config.refusedPermissions.count(type) == 0 &&
+           config.askedPermissions.count(type) == 0;
   }
   bool externalAccess(int permission, int mode) const {
     return granted(permission) && !config.externalRoot.empty() &&
@@ -121,6 +122,8 @@ void registerServices(HostRegistry& registry, const std::shared_ptr<DesktopServi
   // Permissions: the answer comes back through the native, a frame later.
   on(methods::kRequestPermission, [](S& s, A args) {
     const int type = integer(args, 1);
+    // The user says yes to what is asked for (refused ones stay refused).
+    s.config.askedPermissions.erase(type);
     postNative(&Natives::cppPermissionResult, type, s.granted(type) ? 1 : 0);
     return int64_t{0};
   });

@@ -141,6 +141,7 @@ DesktopHostConfig DesktopHostConfig::fromEnvironment() {
     config.applySetting("online", online);
   }
   if (const char* refuse = std::getenv("TALKBOARD_REFUSE")) config.applySetting("refuse", refuse);
+  if (const char* ask = std::getenv("TALKBOARD_ASK")) config.applySetting("ask", ask);
   if (std::string file = environment("TALKBOARD_IMPORT_FILE"); !file.empty()) {
     config.applySetting("import_file", file);
   }
@@ -175,6 +176,7 @@ bool DesktopHostConfig::readSettingsFile(const std::string& path) {
 bool DesktopHostConfig::applySetting(const std::string& key, const std::string& value) {
   if (key == "online") return parseBoolean(value, &online);
   if (key == "refuse") return parsePermissions(value, &refusedPermissions);
+  if (key == "ask") return parsePermissions(value, &askedPermissions);
   if (key == "import_file") {
     importFile = value;
     return true;

@@ -12,11 +12,13 @@
 // else ~/.config/talkboard/host.conf), one "key = value" a line, "#" comments:
 //   online = true                  # answer the online test with true
 //   refuse = record, read, write   # permissions to refuse
+//   ask = write                    # not granted until the app asks, then
+//                                  # granted (a phone's first "Allow")
 //   import_file = /path/to/list.xml
 //   sharable_root = ...   external_root = ...
 //   temporary_folder = ...   dictionaries = /usr/share/hunspell
-// Environment: TALKBOARD_ONLINE (1/0, true/false), TALKBOARD_REFUSE (same
-// list), TALKBOARD_IMPORT_FILE.
+// Environment: TALKBOARD_ONLINE (1/0, true/false), TALKBOARD_REFUSE and
+// TALKBOARD_ASK (same lists), TALKBOARD_IMPORT_FILE.
 #pragma once
 
 #include <cstdint>
@@ -67,6 +69,8 @@ struct DesktopHostConfig {
 
   bool online = false;
   std::set<int> refusedPermissions;
+  // Not granted until requested; a request grants them (unless refused).
+  std::set<int> askedPermissions;
   std::string importFile;
   std::string deviceLanguage = "en";
 

@@ -1,0 +1,113 @@
+// The whole app in one walk (walkthrough.run): a first start on an empty data
+// root with write access not yet granted and the host online, every screen
+// reached by taps from the home screen, and the back key home from each.
+// After the run, each screenshot is checked at design points and the files
+// the walk left are read back. The screenshots stay in
+// build/screenshots/walkthrough/.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "HomeShot.h"
+#include "ScreenRun.h"
+
+namespace {
+
+using desktop::Rgba;
+
+const Rgba kCoral{255, 138, 101, 255};
+const Rgba kHeaderGreen{147, 183, 51, 255};   // window and card headers
+const Rgba kButtonGreen{127, 158, 44, 255};   // pill buttons in windows
+const Rgba kWhite{255, 255, 255, 255};
+
+std::string readText(const std::string& path) {
+  std::ifstream in(path);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// What one walk left: its screenshots and data root. Each check below reads
+// the part of the walk it names.
+class Walk {
+ public:
+  Walk() : run_("walkthrough") {
+    run_.environment("TALKBOARD_ASK", "write");
+    run_.environment("TALKBOARD_ONLINE", "1");
+  }
+  int start() { return run_.start({}, "walkthrough.run"); }
+  const ScreenRun& run() const { return run_; }
+
+  desktop::RgbaImage shot(const std::string& name) const {
+    EXPECT_TRUE(run_.hasScreenshot(name)) << name;
+    return run_.screenshot(name);
+  }
+  bool showsAt(const std::string& name, float x, float y, Rgba color, int tolerance = 12) const {
+    return ScreenRun::near(ScreenRun::at(shot(name), x, y), color, tolerance);
+  }
+  // A window's green header band across the top: none is left on a screen
+  // the back key came home to.
+  bool showsAWindowHeader(const std::string& name) const { return showsAt(name, 300, 688, kHeaderGreen); }
+  std::string data(const std::string& file) const { return readText(run_.dataRoot() + file); }
+
+ private:
+  ScreenRun run_;
+};
+
+void checkStart(const Walk& walk) {
+  SCOPED_TRACE("start");
+  EXPECT_TRUE(walk.showsAt("splash", 60, 478, kCoral)) << "the splash picture's first tile";
+  // The permissions card: its green header and white body over the dimmed
+  // splash, its OK button.
+  EXPECT_TRUE(walk.showsAt("permissions", 300, 568, kHeaderGreen));
+  EXPECT_TRUE(walk.showsAt("permissions", 500, 318, kWhite));
+  EXPECT_TRUE(walk.showsAt("permissions", 749, 220, kHeaderGreen)) << "OK";
+  EXPECT_FALSE(walk.showsAt("permissions", 60, 478, kCoral)) << "the splash is dimmed behind the card";
+  // Granted: the card is gone and the loading screen shows the bright picture.
+  EXPECT_TRUE(walk.showsAt("loading", 60, 478, kCoral));
+  EXPECT_FALSE(walk.showsAt("loading", 300, 568, kHeaderGreen));
+  homeshot::expectHome(walk.shot("home"));
+  // The first start wrote the voice, the users and the settings in force.
+  EXPECT_EQ(walk.data("ttsversion.txt"), "160");
+  EXPECT_NE(walk.data("users.xml").find("Student"), std::string::npos);
+  EXPECT_TRUE(std::filesystem::is_regular_file(walk.run().dataRoot() + "VQSettingsCurrent.plist"));
+}
+
+void checkBoard(const Walk& walk) {
+  SCOPED_TRACE("board");
+  EXPECT_FALSE(homeshot::showsAModeCard(walk.shot("board")));
+  EXPECT_TRUE(walk.showsAt("board", 512, 700, {244, 239, 229, 255})) << "the board's paper";
+  homeshot::expectHome(walk.shot("home-from-board"));
+}
+
+void checkParents(const Walk& walk) {
+  SCOPED_TRACE("for parents");
+  EXPECT_TRUE(walk.showsAWindowHeader("parents-gate"));
+  EXPECT_TRUE(walk.showsAt("parents", 300, 548, kWhite)) << "the Help row";
+  EXPECT_TRUE(walk.showsAt("parents", 136, 337, kButtonGreen)) << "Email Us";
+  EXPECT_FALSE(walk.showsAWindowHeader("home-from-parents"));
+  homeshot::expectHome(walk.shot("home-from-parents"));
+}
+
+void checkOtherApps(const Walk& walk) {
+  SCOPED_TRACE("other apps");
+  EXPECT_TRUE(walk.showsAWindowHeader("other-apps-gate"));
+  EXPECT_TRUE(walk.showsAt("other-apps", 140, 478, {44, 128, 207, 255})) << "the first app's icon";
+  EXPECT_TRUE(walk.showsAt("other-apps", 200, 425, kButtonGreen)) << "the first app's name";
+  EXPECT_FALSE(walk.showsAWindowHeader("home-end"));
+  homeshot::expectHome(walk.shot("home-end"));
+}
+
+TEST(WalkthroughRunTest, EveryScreenFromAFirstStartByTapsAndTheBackKey) {
+  Walk walk;
+  ASSERT_EQ(walk.start(), 0) << walk.run().errors();
+  checkStart(walk);
+  checkBoard(walk);
+  checkParents(walk);
+  checkOtherApps(walk);
+}
+
+}  // namespace
