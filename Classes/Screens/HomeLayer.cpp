@@ -23,7 +23,9 @@
 #include "Kestrova/Windows/VQYesNoNode.h"
 #include "Model/TTSModel.h"
 #include "Quiz/QuizPlayData.h"
+#include "Quiz/Views/PracticeView.h"
 #include "Quiz/Views/QuizView.h"
+#include "Quiz/Views/ScrambledView.h"
 #include "Screens/GameLayer.h"
 #include "Screens/WordLists/QuizTopViewNode.h"
 #include "Speech/TTSInstance.h"
@@ -467,9 +469,17 @@ AlphabetView* HomeLayer::instanciateQuizView() {
   return view;
 }
 
-AlphabetView* HomeLayer::instanciatePracticeView() { return nullptr; }
+AlphabetView* HomeLayer::instanciatePracticeView() {
+  PracticeView* view = PracticeView::create();
+  if (view != nullptr) prepareView(view);
+  return view;
+}
 
-AlphabetView* HomeLayer::instanciateScrambledView() { return nullptr; }
+AlphabetView* HomeLayer::instanciateScrambledView() {
+  ScrambledView* view = ScrambledView::create();
+  if (view != nullptr) prepareView(view);
+  return view;
+}
 
 void HomeLayer::doQuizAndIsBuiltInQuiz(QuizWordList* list, bool isBuiltInQuiz) {
   // No run is registered for a kind of view the app can not show.

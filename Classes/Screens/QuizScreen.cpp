@@ -8,7 +8,9 @@
 #include "Model/TTSModel.h"
 #include "Quiz/QuizList.h"
 #include "Quiz/QuizPlayData.h"
+#include "Quiz/Views/PracticeView.h"
 #include "Quiz/Views/QuizView.h"
+#include "Quiz/Views/ScrambledView.h"
 #include "Screens/GameLayer.h"
 #include "platform/engine/2d/Scene.h"
 #include "platform/engine/base/Log.h"
@@ -31,7 +33,11 @@ QuizWordList* QuizScreen::firstList(const QuizList* tree) {
   return search(tree->getContainers());
 }
 
-AlphabetView* QuizScreen::createView(const std::string&) { return QuizView::create(); }
+AlphabetView* QuizScreen::createView(const std::string& type) {
+  if (type == "practice") return PracticeView::create();
+  if (type == "scrambled") return ScrambledView::create();
+  return QuizView::create();
+}
 
 stage::Scene* QuizScreen::createScene(const std::string& type) {
   stage::Scene* scene = GameLayer::createScene();
@@ -43,18 +49,26 @@ stage::Scene* QuizScreen::createScene(const std::string& type) {
     stage::log("\n## VQERROR::QuizScreen::createScene: no list or view for %s", type.c_str());
     return scene;
   }
-  QuizPlayData* run = QuizPlayData::create();
-  run->setIsBuiltInQuiz(true);
-  run->setType(type);
-  run->setWordList(list);
-  run->startRegisterActivity();
   layer->addChild(view, 0, GameLayer::kViewTag);
   layer->initLayer();
   VQSingleton<VQNotification>::getInstance()->setNotificationListener(view);
   model->addModelListener(view);
   model->notifyEvent(AppConstants::TTSNOTIF_RESET_GAME);
-  view->setQuizPlayData(run);
-  view->willBeActivated();
-  view->prepareQuizForRestart();
+  // The run (its shuffled order) is made in the scene's first frame, after
+  // the program has seeded the random source, and well before the first ask.
+  list->retain();
+  layer->scheduleOnce(
+      [view, list, type](float) {
+        QuizPlayData* run = QuizPlayData::create();
+        run->setIsBuiltInQuiz(true);
+        run->setType(type);
+        run->setWordList(list);
+        run->startRegisterActivity();
+        list->release();
+        view->setQuizPlayData(run);
+        view->willBeActivated();
+        view->prepareQuizForRestart();
+      },
+      0.f, "startRun");
   return scene;
 }

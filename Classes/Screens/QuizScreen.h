@@ -27,6 +27,6 @@ class QuizScreen {
   // folders); null when there is none.
   static QuizWordList* firstList(const QuizList* tree);
   // A new view of the run type ("practice", "scrambled", else the quiz);
-  // null while that kind of view can not be made.
+  // null when it can not be made.
   static AlphabetView* createView(const std::string& type);
 };

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "../keyboard/KeyboardFixture.h"
@@ -16,7 +17,9 @@
 #include "Quiz/QuizList.h"
 #include "Quiz/QuizPlayData.h"
 #include "Quiz/QuizWordList.h"
+#include "Quiz/Views/PracticeView.h"
 #include "Quiz/Views/QuizView.h"
+#include "Quiz/Views/ScrambledView.h"
 #include "Speech/VQTTSHelp.h"
 #include "platform/engine/base/Value.h"
 #include "platform/engine/platform/FileUtils.h"
@@ -31,9 +34,22 @@ class Testable : public View {
  public:
   static Testable* create() {
     auto* view = new Testable();
-    return stage::finishCreate(view, view->initQuizView());
+    return stage::finishCreate(view, view->initView());
+  }
+  bool initView() {
+    if constexpr (std::is_base_of_v<PracticeView, View>) {
+      return this->initPracticeView();
+    } else if constexpr (std::is_base_of_v<ScrambledView, View>) {
+      return this->initScrambledView();
+    } else {
+      return this->initQuizView();
+    }
   }
   void showHelp() override {
+    if constexpr (std::is_base_of_v<PracticeView, View>) {
+      View::showHelp();
+      return;
+    }
     this->_helpShown = true;
     if (this->_helpLayer == nullptr) {
       this->_helpLayer = VQLayerColor::create(stage::Color4B(150, 0, 255, 0), 100, 100);
