@@ -355,18 +355,21 @@ void AbstractView::backHome() {
 // ---- Unused by the app ----
 
 void AbstractView::jiggleLetters() {
+  for (LetterSprite* key : _keys) jiggle(key, 0.1f, 5.f * _ratio);
+}
+
+void AbstractView::jiggle(stage::Node* node, float step, float range) {
+  if (node == nullptr) return;
   stage::Random& random = stage::Random::get();
-  for (LetterSprite* key : _keys) {
-    const stage::Vec2 home = key->getPosition();
-    stage::Vector<stage::FiniteTimeAction*> moves;
-    for (int i = 0; i < 4; ++i) {
-      const float dx = static_cast<float>(random.nextDouble()) * 5.f * _ratio;
-      const float dy = static_cast<float>(random.nextDouble()) * 5.f * _ratio;
-      moves.pushBack(stage::MoveTo::create(0.1f, home + stage::Vec2(dx, dy)));
-    }
-    moves.pushBack(stage::MoveTo::create(0.1f, home));
-    key->runAction(stage::Sequence::create(moves));
+  const stage::Vec2 home = node->getPosition();
+  stage::Vector<stage::FiniteTimeAction*> moves;
+  for (int i = 0; i < 4; ++i) {
+    const float dx = static_cast<float>(random.nextDouble()) * range;
+    const float dy = static_cast<float>(random.nextDouble()) * range;
+    moves.pushBack(stage::MoveTo::create(step, home + stage::Vec2(dx, dy)));
   }
+  moves.pushBack(stage::MoveTo::create(step, home));
+  node->runAction(stage::Sequence::create(moves));
 }
 
 bool AbstractView::pointOnSpriteAndSprite(const stage::Vec2& point, stage::Node* sprite) {

@@ -154,6 +154,9 @@ class AbstractView : public stage::Node, public VQNotificationListener, public M
   // Shakes every key a little (five 0.1 s moves, from the engine's random
   // source).
   void jiggleLetters();
+  // Four short random moves of `step` seconds within `range` points, then
+  // back where the node was.
+  static void jiggle(stage::Node* node, float step, float range);
   // A hit test widened by a few points around the sprite.
   static bool pointOnSpriteAndSprite(const stage::Vec2& point, stage::Node* sprite);
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "Board/AlphabetTouchController.h"
 #include "Kestrova/Device/VQDevice.h"
 #include "Kestrova/Widgets/VQLayerColor.h"
 #include "Model/TTSModel.h"
@@ -47,7 +48,11 @@ bool AlphabetView::initAlphabetView() {
   if (!initAbstractView()) return false;
   _firstDisplay = TTSModel::getInstance()->firstBoardDisplay;
   setTheBackground(TTSModel::getInstance()->getFileForBackground());
+  _letterPlaces.clear();
   _highlightScale = _letterScale * 1.2f;
+  _lastSpokenTime = now();
+  speakStartTime_ = _lastSpokenTime;
+  stage::safeAssign(_touchController, AlphabetTouchController::create(this));
   fetchGrid();
   const float width = VQDevice::getInstance()->sizeWidth();
   const float height = VQDevice::getInstance()->sizeHeight();
@@ -60,6 +65,7 @@ bool AlphabetView::initAlphabetView() {
 
 AlphabetView::~AlphabetView() {
   removeTouchesListener();
+  stage::safeRelease(_touchController);
   for (LetterSprite* tile : spokenTiles_) tile->release();
 }
 

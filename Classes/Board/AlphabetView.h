@@ -19,12 +19,14 @@
 #include "Board/LetterSprite.h"
 #include "Board/VectorLetterSprite.h"
 #include "Board/WordBuildingMode.h"
+#include "Kestrova/Actions/VQValueRef.h"
 #include "platform/engine/base/Map.h"
 #include "platform/engine/base/Vector.h"
 #include "platform/engine/events/Event.h"
 #include "platform/engine/events/EventListener.h"
 #include "platform/engine/events/Touch.h"
 
+class AlphabetTouchController;
 class VQLayerColor;
 
 class AlphabetView : public AbstractView {
@@ -54,7 +56,8 @@ class AlphabetView : public AbstractView {
 
   // ---- Overridable steps, in the order the views share ----
   void activated() override;
-  void spaceCallback() override {}
+  // The next automatic placement leaves one empty cell (flashed).
+  void spaceCallback() override;
   void newNotification(const std::string& name) override;
   void modelChanged(const std::string& name) override;
   void hideHelp() override {}
@@ -66,15 +69,25 @@ class AlphabetView : public AbstractView {
   virtual void showHelp() {}
   virtual void showHelpSprites() {}
   virtual void introductionVoice() {}
-  virtual void letterHasEndedMoving(LetterSprite*, bool /*speak*/, bool /*removed*/, VectorLetterSprite* /*moved*/) {}
-  virtual void letterHasBeenTouched(LetterSprite*) {}
-  virtual void letterHasMovedAndBatchFinishAndMovingFast(LetterSprite*, bool /*batchFinished*/, bool /*fast*/) {}
-  virtual bool onTouchesBegan(const std::vector<stage::Touch*>&, stage::Event*) { return true; }
+  // A tile (or, with `moved`, a carried word) is released: snapped into the
+  // grid or sent back, the words recomputed, spoken and highlighted by the
+  // drop rule. `removed`: the controller already sent the tile back.
+  virtual void letterHasEndedMoving(LetterSprite* tile, bool speak, bool removed, VectorLetterSprite* moved);
+  // A board tile is picked up: on top, its cells claimed, its word lit, its
+  // cell remembered.
+  virtual void letterHasBeenTouched(LetterSprite* tile);
+  // A tile moved: its outline follows, it claims cells; at the end of a
+  // batch the words are recomputed and the moving rule runs (speech only
+  // when not fast).
+  virtual void letterHasMovedAndBatchFinishAndMovingFast(LetterSprite* tile, bool batchFinished, bool fast);
+  // Closes the help (or the exit question, for a touch outside its button),
+  // presets the next automatic place, then hands the touches on.
+  virtual bool onTouchesBegan(const std::vector<stage::Touch*>& touches, stage::Event* event);
   virtual void onTouchesCancelled(const std::vector<stage::Touch*>& touches, stage::Event* event) {
     onTouchesEnded(touches, event);
   }
-  virtual void onTouchesEnded(const std::vector<stage::Touch*>&, stage::Event*) {}
-  virtual void onTouchesMoved(const std::vector<stage::Touch*>&, stage::Event*) {}
+  virtual void onTouchesEnded(const std::vector<stage::Touch*>& touches, stage::Event* event);
+  virtual void onTouchesMoved(const std::vector<stage::Touch*>& touches, stage::Event* event);
   // The redraw: step two (sheets) 0.015 s later, step three (layout) 0.008 s
   // after that; asking again cancels a pending step.
   virtual void resetDraw();
@@ -93,8 +106,12 @@ class AlphabetView : public AbstractView {
     float bottom, top, between;
   };
   static TileSize tileSizeFor(int letterSize, bool tablet);
-  // Every tile off the board (the flags ask for the spin back to the keys).
-  void removeAllLettersAndMoveback(bool moveBack, bool animated);
+  // Erases the board: fingers forgotten, every tile removed (spinning back
+  // to its key when animated, else fading), speech stopped with
+  // `resetSpeech`, outlines gone, the next automatic place after the last
+  // occupied cell.
+  void removeAllLettersAndMoveback(bool resetSpeech, bool animated);
+  void removeAllLetters(bool resetSpeech) { removeAllLettersAndMoveback(resetSpeech, false); }
   // Dims to 50 the keys whose letters are not all among the selection (the
   // argument, else the "selectedLettersToShow" setting); empty: all at 255.
   void showSelectedLetters(const std::string& letters);
@@ -128,6 +145,81 @@ class AlphabetView : public AbstractView {
   virtual int getMinYForLetters() const { return _minYForLetters; }
   virtual stage::Size menuLeftSize() const { return _menuLeftSize; }
   virtual bool isKeyboardAlphabetView() const { return true; }
+
+  // ---- Tiles ----
+  // A new tile copied from a key at the position (window points), lit and
+  // with a hidden outline; null without key, record or picture (logged).
+  // The flag has no effect.
+  LetterSprite* addLetter(LetterSprite* key, const stage::Vec2& position, bool flag);
+  // A new tile of the first record equal to the letter ignoring case, at the
+  // letter scale with its outline shown; null when there is none.
+  LetterSprite* addLetterFromStringAndAt(const std::string& letter, const stage::Vec2& position);
+  // A tile just made from a key counts as picked up; its letter may be
+  // spoken.
+  void newletterHasBeenTouched(LetterSprite* tile);
+  // A second finger carries the word: its tiles on top, their cells
+  // remembered.
+  void beginMovingWord(VectorLetterSprite* word);
+  // A dropped tile without a cell: back to the cell it was picked up from
+  // when that is still free, else back to its key.
+  void moveBackOnGridOrRemoveLetter(LetterSprite* tile);
+  // Takes one tile off the board, spinning back to its key (animated) or
+  // growing and fading; it leaves the node tree when the animation ends.
+  void removeLetterAndMoveBack(LetterSprite* tile, bool animate);
+  // A profane word of four tiles or more becomes "o", "o", "p", "s" at the
+  // places of its first four tiles.
+  void removeProfanity(VectorLetterSprite* word);
+  // With automatic placement, a touch on a free cell makes it the next
+  // automatic place (flashed).
+  void maybeSetNextLetterPlacement(stage::Touch* touch);
+  // A drop without animation, the word lit and spoken unless spoken within
+  // the moving window.
+  void endRepositioniPhone(LetterSprite* tile);
+  void eraseCallback();
+  void removeSpriteCallback(stage::Node* sprite);
+  void finishMoveBackLetter();
+  // The end of a tile's removal animation.
+  void finishEraseLetter(LetterSprite* tile);
+  void showLetterSelectedBackground(LetterSprite* tile);
+  void hideLetterSelectedBackground(LetterSprite* tile);
+  bool isLetterSelectedBackground(LetterSprite* tile) const;
+  // Every tile of the words but `tile` shakes a little and comes back.
+  void jiggleWordAndExclude(const stage::Vector<VectorLetterSprite*>& words, LetterSprite* tile);
+  // Every key to that z in its parent.
+  void updateAlphabetLetterZ(int z);
+
+  stage::Vector<LetterSprite*> getLettersSpritesAdded() const { return _lettersSpritesAdded; }
+  bool isLetterOnBoard(LetterSprite* tile) const { return tile != nullptr && _lettersSpritesAdded.contains(tile); }
+  const stage::Vector<LetterSprite*>& getLettersBeingRemoved() const { return _lettersBeingRemoved; }
+  bool getAllowToRemoveLetters() const { return _allowToRemoveLetters; }
+  bool isScrambling() const { return _scrambling; }
+  float getTouchScaleFactor() const { return _touchScaleFactor; }
+  AlphabetTouchController* getTouchController() const { return _touchController; }
+  // The cell remembered for a picked-up tile, -1 when none.
+  int rememberedPlaceOf(LetterSprite* tile) const;
+
+  // ---- Word highlight ----
+  // Lights a tile: selected background, flag, the highlight scale (at once
+  // when fast, else in 0.1 s), its outline with it.
+  void highlightLetterAndFast(LetterSprite* tile, bool fast);
+  // Back to the letter scale (0.05 s fast, 0.1 s else); tiles outside the
+  // letters layer are left alone. The tile stays in the highlighted list.
+  void unhiglightLetterAndFast(LetterSprite* tile, bool fast);
+  // Un-lights every highlighted tile but `tile` (and its word with
+  // `keepWord`); with no tile and no word, every word highlight goes.
+  void unhiglightWordAndDoNotTouchCurrentWord(LetterSprite* tile, bool keepWord);
+  const stage::Vector<LetterSprite*>& getHighlightedLetters() const { return _highlightedLetters; }
+
+  // ---- Speech rules ----
+  // The repeat test: true when the text was recorded as spoken within
+  // `minTime` seconds; otherwise false, and the text is recorded unless
+  // `doNotSave`. Empty texts give false and record nothing.
+  bool checkIfWordSpokenBeforeAndDoNotSaveResultAndMinTime(const std::string& text, bool doNotSave, float minTime);
+  // The moving rule, on the last tile of a touch batch.
+  void compareWithPreviousWordsAndSpeak(LetterSprite* tile, bool speechAllowed);
+  // The drop rule, for the released tile.
+  void speakAndHighlightDroppedWord(LetterSprite* tile, bool speak);
+  const std::string& getLastSpokenWord() const { return _lastSpokenWord; }
 
   // ---- Words ----
   // Recomputes the words from the grid (not while a recomputation runs),
@@ -181,6 +273,14 @@ class AlphabetView : public AbstractView {
   void stopSpokenHighlight();
   void unhighlightSpokenTiles();
 
+  // Shows the next-place flash at a window point.
+  void flashNextPlace(const stage::Vec2& at);
+  // The letter rule, for a tile just made from a key.
+  void speakNewLetter(LetterSprite* tile);
+  // The tile's window point of a cell (a pair's centre for a two-letter
+  // tile); false when the cell (or pair) is taken by another tile.
+  bool claimRememberedPlace(LetterSprite* tile, int index, stage::Vec2& point);
+
   std::vector<LetterSprite*> spokenTiles_;
   double speakStartTime_ = 0;
   stage::Size _menuLeftSize;
@@ -206,6 +306,12 @@ class AlphabetView : public AbstractView {
   VQLayerColor* _lettersLayer = nullptr;   // borrowed
   VQLayerColor* _contoursLayer = nullptr;  // borrowed
   stage::Vector<LetterSprite*> _lettersSpritesAdded;
+  stage::Vector<LetterSprite*> _lettersBeingRemoved;
+  stage::Vector<LetterSprite*> _highlightedLetters;
+  stage::Map<LetterSprite*, VQValueRef*> _letterPlaces;
+  AlphabetTouchController* _touchController = nullptr;  // retained
+  std::string _lastSpokenWord;
+  double _lastSpokenTime = 0;
   stage::Vector<VectorLetterSprite*> _currentWords;
   stage::Vector<VectorLetterSprite*> _previousWords;
   stage::Map<LetterSprite*, ContourSprite*> _contours;

@@ -159,21 +159,6 @@ void AlphabetView::resetLetterSize() {
   if (grid != nullptr) grid->reset();
 }
 
-void AlphabetView::removeAllLettersAndMoveback(bool /*moveBack*/, bool /*animated*/) {
-  // Without the spin back to the keys: every tile and its outline leave.
-  GridSupport* grid = getGridSupport();
-  const stage::Vector<LetterSprite*> tiles = _lettersSpritesAdded;
-  for (LetterSprite* tile : tiles) {
-    if (grid != nullptr) grid->removeLetter(tile);
-    tile->removeFromParent();
-  }
-  _lettersSpritesAdded.clear();
-  removeContours();
-  _currentWords.clear();
-  _previousWords.clear();
-  if (grid != nullptr) grid->setNextIndexForAutoPlacement(-1);
-}
-
 // ---- Events ----
 
 void AlphabetView::modelChanged(const std::string& name) {

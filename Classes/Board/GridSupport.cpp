@@ -323,6 +323,13 @@ void GridSupport::assignLetterToIndex(LetterSprite* tile, int index) {
   putInto(tile, index);
 }
 
+void GridSupport::assignPairToIndex(LetterSprite* tile, int index) {
+  if (tile == nullptr || !validIndex(index) || !validIndex(index + 1)) return;
+  removeLetter(tile);
+  putInto(tile, index);
+  putInto(tile, index + 1);
+}
+
 bool GridSupport::isIndexEndOfLine(int index) const {
   return std::find(_endOfLineIndexes.begin(), _endOfLineIndexes.end(), index) != _endOfLineIndexes.end();
 }

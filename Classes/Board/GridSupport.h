@@ -102,6 +102,8 @@ class GridSupport : public stage::Node {
   // not a cell.
   stage::Vec2 getPointForIndex(int index) const;
   void assignLetterToIndex(LetterSprite* tile, int index);
+  // A two-letter tile into the cell and the next one.
+  void assignPairToIndex(LetterSprite* tile, int index);
   bool isIndexEndOfLine(int index) const;
 
   // ---- Words ----

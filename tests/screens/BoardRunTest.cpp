@@ -62,3 +62,44 @@ TEST(BoardRunTest, TheBoardShowsItsKeysAndCellsOnThePaper) {
 }
 
 }  // namespace
+
+namespace {
+
+// A tile's face is a cool white; the paper inside an empty cell is warm
+// (the cell's light wash leaves it a little less so than the open paper).
+bool isTileFace(desktop::Rgba p) { return p.b > 220 && p.b + 3 >= p.r; }
+bool isEmptyCell(desktop::Rgba p) { return p.r > 220 && p.r > p.b + 5; }
+
+// Cell centres at 1024 x 768: columns from x 75.3 every 126.5, lines from
+// y 699 (the top one) every 120.5 down.
+float columnX(int column) { return 75.3f + 126.5f * static_cast<float>(column); }
+float lineY(int line) { return 699.f - 120.5f * static_cast<float>(line); }
+
+// A point inside the cell, clear of the letter's ink.
+desktop::Rgba insideCell(const desktop::RgbaImage& shot, int column, int line) {
+  return at(shot, columnX(column) - 32.f, lineY(line) + 32.f);
+}
+
+TEST(BoardRunTest, KeysBecomeTilesThatAreDraggedBackAndCarriedAsAWord) {
+  ScreenRun run("board-drag");
+  ASSERT_EQ(run.start({"--screen", "board", "--seed", "3"}, "board-drag.run"), 0) << run.errors();
+  // c, a, t in the first cells of the top line (its first column is the
+  // menu's corner).
+  const desktop::RgbaImage cat = run.screenshot("board-cat");
+  for (int column : {1, 2, 3}) EXPECT_TRUE(isTileFace(insideCell(cat, column, 0))) << column;
+  EXPECT_TRUE(isEmptyCell(insideCell(cat, 4, 0)));
+  // The "t" went back to its key.
+  const desktop::RgbaImage removed = run.screenshot("board-removed");
+  EXPECT_TRUE(isTileFace(insideCell(removed, 1, 0)));
+  EXPECT_TRUE(isTileFace(insideCell(removed, 2, 0)));
+  EXPECT_TRUE(isEmptyCell(insideCell(removed, 3, 0)));
+  // "ca" two lines down, its old cells empty.
+  const desktop::RgbaImage carried = run.screenshot("board-carried");
+  EXPECT_TRUE(isEmptyCell(insideCell(carried, 1, 0)));
+  EXPECT_TRUE(isEmptyCell(insideCell(carried, 2, 0)));
+  EXPECT_TRUE(isTileFace(insideCell(carried, 1, 2)));
+  EXPECT_TRUE(isTileFace(insideCell(carried, 2, 2)));
+  EXPECT_TRUE(isEmptyCell(insideCell(carried, 3, 2)));
+}
+
+}  // namespace

@@ -302,11 +302,21 @@ void DesktopApp::handleEvents() {
           goBackground();
         } else if (event.window.event == SDL_WINDOWEVENT_RESTORED) {
           goForeground();
+        } else if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+          // The fingers of a window that lost the focus are cancelled, as a
+          // phone cancels them when a system window comes up.
+          mouseDown_ = false;
+          SDL_CaptureMouse(SDL_FALSE);
+          fingers_.clear();
+          cancelFingersDown();
         }
         break;
       case SDL_MOUSEBUTTONDOWN:
         if (event.button.which != kTouchMouse && event.button.button == SDL_BUTTON_LEFT) {
           mouseDown_ = true;
+          // A drag that leaves the window keeps its moves and ends where the
+          // button is released, outside as well.
+          SDL_CaptureMouse(SDL_TRUE);
           touch(FingerIds::kMouse, TouchPhase::Began, static_cast<float>(event.button.x),
                 static_cast<float>(event.button.y));
         }
@@ -320,6 +330,7 @@ void DesktopApp::handleEvents() {
       case SDL_MOUSEBUTTONUP:
         if (event.button.which != kTouchMouse && event.button.button == SDL_BUTTON_LEFT && mouseDown_) {
           mouseDown_ = false;
+          SDL_CaptureMouse(SDL_FALSE);
           touch(FingerIds::kMouse, TouchPhase::Ended, static_cast<float>(event.button.x),
                 static_cast<float>(event.button.y));
         }

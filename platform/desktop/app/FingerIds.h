@@ -21,6 +21,9 @@ class FingerIds {
   // The id of a finger being lifted; it is free afterwards.
   std::optional<int> lift(int64_t finger);
 
+  // Every finger forgotten (their touches were cancelled).
+  void clear() { ids_.clear(); }
+
   size_t down() const { return ids_.size(); }
 
  private:
