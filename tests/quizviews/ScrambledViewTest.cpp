@@ -46,6 +46,10 @@ class ScrambledViewTest : public QuizViewFixture {
           grid->assignLetterToIndex(there, old);
         }
         grid->assignLetterToIndex(tile, cell);
+        tile->setPosition(VQDevice::getInstance()->getOrigin() + grid->getPointForIndex(cell));
+        if (there != nullptr && there != tile) {
+          there->setPosition(VQDevice::getInstance()->getOrigin() + grid->getPointForIndex(old));
+        }
         break;
       }
       ++cell;

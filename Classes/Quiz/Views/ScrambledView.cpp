@@ -216,6 +216,8 @@ void ScrambledView::backHome() {
   if (_leaving) return;
   if (_quizPlayData != nullptr) _quizPlayData->willExitFromQuiz();
   cancelScramble();
+  // The scramble is over: the board gives its tiles up.
+  _scrambling = false;
   removeAllLettersAndMoveback(false, false);
   hideLettersBeingRemovedImmediatly();
   QuizView::backHome();
