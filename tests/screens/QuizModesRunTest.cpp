@@ -5,6 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
 
 #include "ScreenRun.h"
 
@@ -75,6 +79,68 @@ TEST(QuizModesRunTest, ScrambledLaysTheBlankWordOutThenSpreadsItsLetters) {
     }
     EXPECT_EQ(faces, 3) << "scale " << scale;
   }
+}
+
+std::string readFile(const std::string& path) {
+  std::ifstream in(path);
+  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+size_t count(const std::string& text, const std::string& part) {
+  size_t n = 0;
+  for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+  return n;
+}
+// Three short words in the user root's copy of the built-in lists (seed 7
+// asks up, at, on), played to the end as a child would; the reports file
+// holds the run of its type with three words done without a hint.
+void expectPlayedToTheEnd(ScreenRun& run, const std::string& type) {
+  const std::string& log = run.errors();
+  EXPECT_EQ(count(log, "asking \"Spell. "), 3u) << log;
+  EXPECT_TRUE(isFace(at(run.screenshot("report"), 512, 300))) << "report page";
+  EXPECT_TRUE(ScreenRun::near(at(run.screenshot("fireworks"), 48.4f - 25, 725), {255, 138, 101, 255}, 16)) << "exit";
+  EXPECT_TRUE(ScreenRun::near(at(run.screenshot("home"), 687, 116.75f), {53, 171, 227, 255}, 16)) << "home";
+  const std::string reports = readFile(run.dataRoot() + "reports0.xml");
+  EXPECT_EQ(count(reports, "<ActivityResult "), 1u) << reports;
+  EXPECT_EQ(count(reports, "type=\"" + type + "\""), 1u) << reports;
+  EXPECT_EQ(count(reports, "Done (no hint)"), 3u) << reports;
+  EXPECT_NE(readFile(run.dataRoot() + "Built-In-Quizzes-en.xml").find("<completed noHint=\"1\" withHints=\"0\" />"),
+            std::string::npos);
+}
+void useShortWords(ScreenRun& run) {
+  std::filesystem::copy_file(std::string(TB_SOURCE_DIR) + "/tests/fixtures/quiz/Built-In-Quizzes-en.xml",
+                             run.dataRoot() + "Built-In-Quizzes-en.xml");
+}
+
+TEST(QuizModesRunTest, APracticeRunIsCopiedWithKeysToItsEnd) {
+  ScreenRun run("practice-play");
+  useShortWords(run);
+  ASSERT_EQ(run.start({"--screen", "practice"}, "practice-play.run"), 0) << run.errors();
+  // "up" as model tiles on the first line's fourth and fifth cells.
+  const desktop::RgbaImage model = run.screenshot("model");
+  EXPECT_TRUE(tileAt(model, cellX(3), 593));
+  EXPECT_TRUE(tileAt(model, cellX(4), 593));
+  // The copy on the first free line (the third), the model tiles gone.
+  const desktop::RgbaImage copied = run.screenshot("copied");
+  EXPECT_TRUE(tileAt(copied, cellX(0), 348));
+  EXPECT_TRUE(tileAt(copied, cellX(1), 348));
+  EXPECT_FALSE(tileAt(copied, cellX(3), 593));
+  expectPlayedToTheEnd(run, "practice");
+}
+
+TEST(QuizModesRunTest, AScrambledRunIsPutBackInOrderToItsEnd) {
+  ScreenRun run("scrambled-play");
+  useShortWords(run);
+  ASSERT_EQ(run.start({"--screen", "scrambled"}, "scrambled-play.run"), 0) << run.errors();
+  // This seed's cells: "up" on the second line's second and third cells,
+  // put back on the fourth line's fourth and fifth.
+  const desktop::RgbaImage scrambled = run.screenshot("scrambled");
+  EXPECT_TRUE(tileAt(scrambled, cellX(1), 496));
+  EXPECT_TRUE(tileAt(scrambled, cellX(2), 496));
+  const desktop::RgbaImage back = run.screenshot("put-back");
+  EXPECT_TRUE(tileAt(back, cellX(3), 277));
+  EXPECT_TRUE(tileAt(back, cellX(4), 277));
+  EXPECT_FALSE(tileAt(back, cellX(1), 496));
+  expectPlayedToTheEnd(run, "scrambled");
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -99,6 +100,76 @@ TEST(QuizRunTest, ASkippedRunEndsOnItsReportThenTheFireworksThenHome) {
   EXPECT_EQ(count(reports, "<ActivityResult "), 1u) << reports;
   EXPECT_EQ(count(reports, "Skipped"), 10u);
   EXPECT_EQ(count(reports, "type=\"default\""), 1u);
+}
+
+// Three short words in the user root's copy of the built-in lists, played
+// with key taps from the quiz screen: "up" spelled, "at" after a hint, "on"
+// skipped; the report, the fireworks, home. The run is in the reports file
+// with its three results; a skipped run changes no counter.
+class QuizPlayRunTest : public ::testing::Test {
+ protected:
+  static std::string read(const std::string& path) {
+    std::ifstream in(path);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  }
+  static void useShortWords(ScreenRun& run) {
+    std::filesystem::copy_file(std::string(TB_SOURCE_DIR) + "/tests/fixtures/quiz/Built-In-Quizzes-en.xml",
+                               run.dataRoot() + "Built-In-Quizzes-en.xml");
+  }
+  // A tile's face in the upper corners of the cell (column, line of the grid).
+  static bool tileOn(const desktop::RgbaImage& shot, int column, int line) {
+    const float x = 75.3f + 126.5f * static_cast<float>(column);
+    const float y = 590.f - 123.5f * static_cast<float>(line);
+    return isKeyFace(ScreenRun::at(shot, x - 20, y + 36)) || isKeyFace(ScreenRun::at(shot, x + 20, y + 36));
+  }
+};
+
+TEST_F(QuizPlayRunTest, ASpelledAHintedAndASkippedWordEndInTheReportsFile) {
+  ScreenRun run("quiz-play");
+  useShortWords(run);
+  ASSERT_EQ(run.start({"--screen", "quiz"}, "quiz-play.run"), 0) << run.errors();
+  const std::string& log = run.errors();
+  const size_t up = log.find("asking \"Spell. up\""), at = log.find("asking \"Spell. at\""),
+               on = log.find("asking \"Spell. on\"");
+  ASSERT_NE(on, std::string::npos) << log;
+  EXPECT_LT(up, at);
+  EXPECT_LT(at, on);
+  EXPECT_EQ(count(log, "asking \"Spell. "), 3u);
+  // "up" on the third and fourth cells of the second line, under the
+  // celebration (no bar, no keyboard).
+  const desktop::RgbaImage spelled = run.screenshot("spelled");
+  EXPECT_TRUE(tileOn(spelled, 2, 1));
+  EXPECT_TRUE(tileOn(spelled, 3, 1));
+  EXPECT_FALSE(tileOn(spelled, 4, 1));
+  EXPECT_FALSE(isKeyFace(ScreenRun::at(spelled, 35.8f, 137.3f))) << "keyboard down";
+  // The hint's letter in the bar right of the hint button, the counter 2/3.
+  const desktop::RgbaImage hint = run.screenshot("hint");
+  bool ink = false;
+  for (float x = 300; x < 380 && !ink; x += 1) ink = ScreenRun::at(hint, x, 725).b < 120;
+  EXPECT_TRUE(ink) << "hint letter";
+  expectBar(hint);
+  EXPECT_TRUE(ScreenRun::near(ScreenRun::at(run.screenshot("report"), 512, 300), {255, 255, 255, 255}, 6));
+  EXPECT_TRUE(ScreenRun::near(ScreenRun::at(run.screenshot("fireworks"), 48.4f - 25, 725), {255, 138, 101, 255}, 16));
+  EXPECT_TRUE(ScreenRun::near(ScreenRun::at(run.screenshot("home"), 687, 116.75f), {53, 171, 227, 255}, 16));
+
+  const std::string reports = read(run.dataRoot() + "reports0.xml");
+  EXPECT_EQ(count(reports, "<ActivityResult "), 1u) << reports;
+  EXPECT_NE(reports.find("name=\"Short Words\""), std::string::npos);
+  EXPECT_NE(reports.find("<aResult name=\"up\" result=\"Done (no hint)\""), std::string::npos) << reports;
+  EXPECT_NE(reports.find("<aResult name=\"at\" result=\"With hints\" details=\"1\""), std::string::npos);
+  EXPECT_NE(reports.find("<aResult name=\"on\" result=\"Skipped\""), std::string::npos);
+  EXPECT_NE(read(run.dataRoot() + "Built-In-Quizzes-en.xml").find("<completed noHint=\"0\" withHints=\"0\" />"),
+            std::string::npos);
+}
+
+TEST_F(QuizPlayRunTest, ARunOfThreeSpelledWordsRaisesTheListsNoHintCounter) {
+  ScreenRun run("quiz-all");
+  useShortWords(run);
+  ASSERT_EQ(run.start({"--screen", "quiz"}, "quiz-all.run"), 0) << run.errors();
+  EXPECT_TRUE(ScreenRun::near(ScreenRun::at(run.screenshot("report"), 512, 300), {255, 255, 255, 255}, 6));
+  const std::string lists = read(run.dataRoot() + "Built-In-Quizzes-en.xml");
+  EXPECT_NE(lists.find("<completed noHint=\"1\" withHints=\"0\" />"), std::string::npos) << lists;
+  EXPECT_EQ(count(read(run.dataRoot() + "reports0.xml"), "Done (no hint)"), 3u);
 }
 
 }  // namespace

@@ -173,7 +173,7 @@ void PracticeView::startWordCompletedSequence() {
   if (!isAsking() || _leaving) return;
   const stage::Vector<LetterSprite*> tiles = _lettersSpritesAdded;
   for (LetterSprite* tile : tiles) {
-    if (!tile->getCanBeMoved()) removeTile(tile);
+    if (!tile->getCanBeMoved()) removeLetterAndMoveBack(tile, false);
   }
   QuizView::startWordCompletedSequence();
 }
@@ -195,7 +195,7 @@ void PracticeView::modelChanged(const std::string& name) {
 void PracticeView::backHome() {
   if (_leaving) return;
   if (_quizPlayData != nullptr) _quizPlayData->willExitFromQuiz();
-  removeAllLettersAndMoveback(false, false);
+  removeAllLetters(false);
   hideLettersBeingRemovedImmediatly();
   QuizView::backHome();
 }

@@ -141,7 +141,7 @@ void QuizView::hideHelp() {
 
 void QuizView::startQuizNow() {
   if (_hintLayer != nullptr) _hintLayer->removeAllChildren();
-  removeAllLettersAndMoveback(false, false);
+  removeAllLetters(false);
   _firstAsk = true;
   unschedule(kWordCompletedStopKey);
   unschedule(kAskKey);
@@ -307,11 +307,7 @@ void QuizView::nextCallback() {
 }
 
 void QuizView::hideLettersBeingRemovedImmediatly() {
-  if (_lettersLayer == nullptr) return;
-  for (stage::Node* child : _lettersLayer->getChildren()) {
-    auto* tile = dynamic_cast<LetterSprite*>(child);
-    if (tile != nullptr && !_lettersSpritesAdded.contains(tile)) tile->setVisible(false);
-  }
+  for (LetterSprite* tile : getLettersBeingRemoved()) tile->setVisible(false);
 }
 
 // ---- Help bubbles ----

@@ -102,13 +102,13 @@ void QuizView::stopWordCompletedSequence() {
   if (_quizPlayData != nullptr && _quizPlayData->getIsFinished()) {
     showAllLettersInWord();
     if (_hintLayer != nullptr) _hintLayer->removeAllChildren();
-    removeAllLettersAndMoveback(false, false);
+    removeAllLetters(false);
     startFinalReport();
     return;
   }
   VQSound::getInstance()->stopBackground();
   if (_hintLayer != nullptr) _hintLayer->removeAllChildren();
-  removeAllLettersAndMoveback(false, false);
+  removeAllLetters(false);
   updateNumberOfWordText();
   showMenuBar(0.f);
   showLetters(0.f);

@@ -218,7 +218,7 @@ void ScrambledView::backHome() {
   cancelScramble();
   // The scramble is over: the board gives its tiles up.
   _scrambling = false;
-  removeAllLettersAndMoveback(false, false);
+  removeAllLetters(false);
   hideLettersBeingRemovedImmediatly();
   QuizView::backHome();
 }
