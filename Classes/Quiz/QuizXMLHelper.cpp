@@ -1,5 +1,7 @@
 #include "Quiz/QuizXMLHelper.h"
 
+#include <cstring>
+
 #include <tinyxml2.h>
 
 #include "App/LocaleHelper.h"
@@ -160,10 +162,17 @@ QuizWordList* QuizXMLHelper::parseWordsList(const tinyxml2::XMLElement* element,
   size_t count = 0;
   for (auto* child = element->FirstChildElement(); child; child = child->NextSiblingElement()) ++count;
   list->reserveWords(count);
-  for (auto* child = element->FirstChildElement("word"); child; child = child->NextSiblingElement("word")) {
-    if (const char* word = child->Attribute("name")) list->addWord(word);
+  // One walk, each child's name compared once: the words in order and the
+  // first "completed".
+  const tinyxml2::XMLElement* completed = nullptr;
+  for (auto* child = element->FirstChildElement(); child; child = child->NextSiblingElement()) {
+    const char* name = child->Name();
+    if (std::strcmp(name, "word") == 0) {
+      if (const char* word = child->Attribute("name")) list->addWord(word);
+    } else if (!completed && std::strcmp(name, "completed") == 0) {
+      completed = child;
+    }
   }
-  const tinyxml2::XMLElement* completed = element->FirstChildElement("completed");
   if (completed && completed->Attribute("noHint")) {
     const char* withHints = completed->Attribute("withHints");
     list->setCompletedNoHint(FromString<int>(completed->Attribute("noHint")));

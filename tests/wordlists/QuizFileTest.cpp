@@ -175,6 +175,21 @@ TEST_F(QuizTest, MissingAttributesGiveListErrorAndZero) {
   EXPECT_EQ(lists.at(2)->getCompletedWithHints(), 5);
 }
 
+TEST_F(QuizTest, WordsKeepTheirOrderAndTheFirstCompletedCountsWhereverItStands) {
+  const std::string path = write("order.xml",
+                                 "<?xml version=\"1.0\"?><quizlist>"
+                                 "<words name=\"mixed\"><completed noHint=\"3\" withHints=\"1\"/>"
+                                 "<word name=\"one\"/><note name=\"not a word\"/><word name=\"two\"/>"
+                                 "<completed noHint=\"8\" withHints=\"8\"/><words name=\"nested\"/>"
+                                 "<word name=\"three\"/></words>"
+                                 "</quizlist>");
+  const stage::Vector<QuizWordList*> lists = QuizXMLHelper::loadQuizList(path, true)->getWordLists();
+  ASSERT_EQ(lists.size(), 1u);
+  EXPECT_EQ(lists.at(0)->getWords(), (Words{"one", "two", "three"}));
+  EXPECT_EQ(lists.at(0)->getCompletedNoHint(), 3);
+  EXPECT_EQ(lists.at(0)->getCompletedWithHints(), 1);
+}
+
 TEST_F(QuizTest, MissingFileLoadsAnEmptyTreeThatMaySave) {
   QuizList* tree = QuizXMLHelper::loadQuizList(pathOf("none.xml"), true);
   EXPECT_TRUE(tree->getWordLists().empty());
