@@ -58,6 +58,8 @@ const std::vector<ScreenEntry>& ScreenTable::entries() {
        [] { return HomeBaseWindows::questionScene(); }},
       {"quiz", "a spelling quiz of the first built-in word list, in its game scene",
        [] { return QuizScreen::createScene("default"); }},
+      {"reports", "the Users & Quiz Reports window over the home screen, behind its gate when that is on",
+       [] { return HomeWindows::profilesScene(); }},
       {"scrambled", "a scrambled-letters run of the first built-in word list, in its game scene",
        [] { return QuizScreen::createScene("scrambled"); }},
       {"settings", "the settings screen (VQSettings on the current settings file) in a modal over the home base",

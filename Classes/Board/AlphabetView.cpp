@@ -141,5 +141,3 @@ GridSupport* AlphabetView::getGridSupport() {
   fetchGrid();
   return _grid;
 }
-
-void AlphabetView::addConfirmExitButton() { backHome(); }

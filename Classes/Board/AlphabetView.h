@@ -20,6 +20,7 @@
 #include "Board/VectorLetterSprite.h"
 #include "Board/WordBuildingMode.h"
 #include "Kestrova/Actions/VQValueRef.h"
+#include "Kestrova/Windows/VQViewNodeDelegate.h"
 #include "platform/engine/base/Map.h"
 #include "platform/engine/base/Vector.h"
 #include "platform/engine/events/Event.h"
@@ -29,7 +30,7 @@
 class AlphabetTouchController;
 class VQLayerColor;
 
-class AlphabetView : public AbstractView {
+class AlphabetView : public AbstractView, public VQViewNodeDelegate {
  public:
   static constexpr int kGridTag = 18800001;
   static constexpr int kGridZ = 460;
@@ -60,15 +61,15 @@ class AlphabetView : public AbstractView {
   void spaceCallback() override;
   void newNotification(const std::string& name) override;
   void modelChanged(const std::string& name) override;
-  void hideHelp() override {}
+  void hideHelp() override;
   float gridHeight() override { return _grid != nullptr ? _grid->getGridHeight() : 0.f; }
-  virtual void dismissByViewNode(stage::Node*) {}
+  void dismissByViewNode(stage::Node* node) override;
   // True where outlines are never shown (the quiz views).
   virtual bool forceToHideContour() { return false; }
-  virtual void setUpMenu() {}
-  virtual void showHelp() {}
-  virtual void showHelpSprites() {}
-  virtual void introductionVoice() {}
+  virtual void setUpMenu();
+  virtual void showHelp();
+  virtual void showHelpSprites();
+  virtual void introductionVoice();
   // A tile (or, with `moved`, a carried word) is released: snapped into the
   // grid or sent back, the words recomputed, spoken and highlighted by the
   // drop rule. `removed`: the controller already sent the tile back.
@@ -91,7 +92,7 @@ class AlphabetView : public AbstractView {
   // The redraw: step two (sheets) 0.015 s later, step three (layout) 0.008 s
   // after that; asking again cancels a pending step.
   virtual void resetDraw();
-  virtual void addBackButton() {}
+  virtual void addBackButton();
   virtual void showMenuBar(float) {}
   virtual void showLetters(float) {}
 
@@ -119,10 +120,64 @@ class AlphabetView : public AbstractView {
   // The high-contrast mode on every key, tile and the background.
   void updateLettersColors();
   void testLoop(float dt);
-  virtual void optionsCallback(bool) {}
-  // The back button's way out (also the quiz bar's).
-  void addConfirmExitButton();
+  // The options button (fromDelay false): the microphone explained once,
+  // then asked of the host, and only then the options pane; the reopening
+  // after the host's answer (fromDelay true) opens the pane at once.
+  virtual void optionsCallback(bool fromDelay);
   void openOptionWithDelay();
+
+  // ---- Menu buttons, exit question, options pane and help ----
+  // (AlphabetViewMenus.cpp, AlphabetViewHelp.cpp)
+  static constexpr int kSpeakButtonTag = 18800002;
+  static constexpr int kOptionsButtonTag = 18800003;
+  static constexpr int kBackButtonTag = 18800004;
+  static constexpr int kQuestionBackTag = 18800005;
+  static constexpr int kExitDimTag = 18800006;
+  static constexpr int kExitGateTag = 18800007;
+  static constexpr int kEraseButtonTag = 18800008;
+  static constexpr int kHelpLayerTag = 18800009;
+  static constexpr int kRedrawTestTag = 18800010;
+  static constexpr int kRecordAlertTag = 18800011;
+  static constexpr int kMenuZ = 990;
+  static constexpr int kExitZ = 1005;
+  static constexpr int kHelpLayerZ = 995;
+  static constexpr int kWindowZ = 6000;
+
+  // Each replaces its button (a picture button acting when the touch ends)
+  // and puts it at positionToShowButton; without its picture (logged) the
+  // button shows its name instead.
+  void addOptionButton();
+  void addEraseButton();
+  // Also measures the room of two stacked buttons (menuLeftSize).
+  void addSpeakButton();
+  void addRedrawTestButton();
+  // A button's place: options and redraw test at the top right, back and
+  // the question at the top left, a quarter padding past the edge; speak
+  // under options and erase under back, (0, 0) when the one above is
+  // missing; (0, 0) for any other tag or a missing button.
+  stage::Vec2 positionToShowButton(int tag);
+  stage::Vec2 positionToHideButton(int tag) { return positionToShowButton(tag); }
+  // The back button's touch: the parental gate when "ExitParentalGate" is
+  // on, else the dimmed exit question. A touch outside the question puts
+  // the back button back.
+  void addConfirmExitButton();
+  // The exit question's button is up.
+  bool isExitQuestionShown() const;
+  void closeSettingsMenu();
+  void askPermissionAudio();
+  std::string getIntructionsMessage() const;
+  // The first display: help and introduction, once.
+  void isDisplayed();
+  // Removes the help overlay at once.
+  void removeHelpAfterFade();
+  void closeeraseMenu() {}
+  // The speak button: the whole board read aloud (the introduction on an
+  // empty board).
+  void speakCallback();
+  // The options pane's voice test: the board's one word, "Hello", or the
+  // whole board.
+  void playTestVoice();
+
   float getHighlightScale() const { return _highlightScale; }
   int getViewMode() const { return _viewMode; }
 
@@ -272,6 +327,9 @@ class AlphabetView : public AbstractView {
   // Ends the spoken highlight, keeping a word lit at least 0.2 s.
   void stopSpokenHighlight();
   void unhighlightSpokenTiles();
+  // Leaves through backHome() once, whatever asks again.
+  void leaveBoard();
+  bool _leavingBoard = false;
 
   // Shows the next-place flash at a window point.
   void flashNextPlace(const stage::Vec2& at);

@@ -3,16 +3,11 @@
 #include "Board/AlphabetTouchController.h"
 #include "Board/AlphabetView.h"
 
-namespace {
-// The exit question's back button.
-constexpr int kQuestionBackButtonTag = 18800005;
-}  // namespace
-
 bool AlphabetView::onTouchesBegan(const std::vector<stage::Touch*>& touches, stage::Event* event) {
   if (_helpShown) hideHelp();
   stage::Touch* first = touches.empty() ? nullptr : touches.front();
   if (_exitQuestionShown && first != nullptr) {
-    stage::Node* button = getChildByTag(kQuestionBackButtonTag);
+    stage::Node* button = getChildByTag(kQuestionBackTag);
     if (button != nullptr && !button->getBoundingBox().containsPoint(convertToNodeSpace(first->getLocation()))) {
       addBackButton();
       return true;

@@ -26,6 +26,7 @@
 #include "Quiz/Views/PracticeView.h"
 #include "Quiz/Views/QuizView.h"
 #include "Quiz/Views/ScrambledView.h"
+#include "ReportViews/ProfileScrollMenu.h"
 #include "Screens/GameLayer.h"
 #include "Screens/WordLists/QuizTopViewNode.h"
 #include "Speech/TTSInstance.h"
@@ -389,8 +390,17 @@ void HomeLayer::doMarketing() {
   }
 }
 
-// The users and reports window opens here (the music keeps playing).
-void HomeLayer::doProfiles() { VQHelp::removeByTag(this, kProfilesWindowTag); }
+// The music keeps playing under the users and reports window.
+void HomeLayer::doProfiles() {
+  VQModalNode* window = openModalWindow(kProfilesWindowTag, kWindowZ);
+  if (!window) return;
+  const bool gate = TTSModel::getInstance()->getHeavyProcessBoolVQSetting(AppConstants::ProfilesParentalGateiOS8);
+  if (ProfileScrollMenu* menu =
+          ProfileScrollMenu::createView(VQDevice::getInstance()->getModalTableSize(), false, VQ_SCROLL_TITLE_CLOSE,
+                                        VQLocalization::getString("Users & Quiz Reports", ""), gate)) {
+    window->getScrollController()->addMainViewAndSubHide(menu, false);
+  }
+}
 
 // The word-list selector opens here, as child kQuizSelectorTag at z 2000,
 // with this layer as its view-node and quiz-selection delegate.

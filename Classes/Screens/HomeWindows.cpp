@@ -21,3 +21,5 @@ stage::Scene* withWindow(void (HomeLayer::*open)()) {
 stage::Scene* HomeWindows::parentsScene() { return withWindow(&HomeLayer::doForParents); }
 
 stage::Scene* HomeWindows::otherAppsScene() { return withWindow(&HomeLayer::doMarketing); }
+
+stage::Scene* HomeWindows::profilesScene() { return withWindow(&HomeLayer::doProfiles); }

@@ -1,5 +1,6 @@
 // HomeWindows: the home screen with one of its windows open, as a parent
-// reaches it with a tap on For Parents or More Apps, for the screen table.
+// reaches it with a tap on For Parents, More Apps or Users & Quiz Reports,
+// for the screen table.
 //
 //   director->runWithScene(HomeWindows::parentsScene());
 //
@@ -16,4 +17,5 @@ class HomeWindows {
 
   static stage::Scene* parentsScene();
   static stage::Scene* otherAppsScene();
+  static stage::Scene* profilesScene();
 };

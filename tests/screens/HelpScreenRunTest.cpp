@@ -29,6 +29,9 @@ TEST(HelpScreenRunTest, HelpPageIsDrawnAndScrolls) {
   // the page's margin shows the page colour, the heading is dark green ink.
   EXPECT_TRUE(ScreenRun::near(ScreenRun::at(shot, 60, 600), kPage, 6));
   EXPECT_TRUE(inkIn(shot, 90, 500, 600, 650));
+  // The first of the mode cards under the introduction: its coral face.
+  const Rgba card = ScreenRun::at(shot, 263, 430);
+  EXPECT_TRUE(card.r > 220 && card.g < 190 && card.b < 160) << int(card.r) << "," << int(card.g) << "," << int(card.b);
   // Scrolled: the page has moved under the same points.
   const desktop::RgbaImage scrolled = run.screenshot("help-scrolled");
   int changed = 0;

@@ -70,6 +70,8 @@ void checkStart(const Walk& walk) {
   EXPECT_TRUE(walk.showsAt("loading", 60, 478, kCoral));
   EXPECT_FALSE(walk.showsAt("loading", 300, 568, kHeaderGreen));
   homeshot::expectHome(walk.shot("home"));
+  // The home screen greets the child (the silent run logs what is said).
+  EXPECT_NE(walk.run().errors().find("speech (silent): Welcome To Tavrello\n"), std::string::npos);
   // The first start wrote the voice, the users and the settings in force.
   EXPECT_EQ(walk.data("ttsversion.txt"), "160");
   EXPECT_NE(walk.data("users.xml").find("Student"), std::string::npos);
@@ -88,6 +90,12 @@ void checkParents(const Walk& walk) {
   EXPECT_TRUE(walk.showsAWindowHeader("parents-gate"));
   EXPECT_TRUE(walk.showsAt("parents", 300, 548, kWhite)) << "the Help row";
   EXPECT_TRUE(walk.showsAt("parents", 136, 337, kButtonGreen)) << "Email Us";
+  // The help page slid in (a green section band where the menu is grey),
+  // and its back arrow brought the menu back.
+  EXPECT_TRUE(walk.showsAt("parents-help", 300, 426, kHeaderGreen)) << "the help page's first section";
+  EXPECT_FALSE(walk.showsAt("parents", 300, 426, kHeaderGreen));
+  EXPECT_TRUE(walk.showsAt("parents-again", 300, 548, kWhite)) << "the Help row";
+  EXPECT_FALSE(walk.showsAt("parents-again", 300, 426, kHeaderGreen));
   EXPECT_FALSE(walk.showsAWindowHeader("home-from-parents"));
   homeshot::expectHome(walk.shot("home-from-parents"));
 }

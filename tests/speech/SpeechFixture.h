@@ -15,6 +15,7 @@
 #include "Board/GridSupport.h"
 #include "Board/VectorLetterSprite.h"
 #include "Kestrova/Host/VQSystemContext.h"
+#include "Model/TTSModel.h"
 #include "Speech/TTSInstance.h"
 #include "platform/engine/2d/Scene.h"
 #include "platform/engine/2d/SpriteFrameCache.h"
@@ -181,6 +182,8 @@ class SpeechTest : public ::testing::Test {
   // A recording view in the running scene (its schedules run), attached to
   // the pipeline.
   RecordingView* attachView() {
+    // Not a first display: no help bubbles, no spoken introduction.
+    TTSModel::getInstance()->firstBoardDisplay = false;
     RecordingView* view = RecordingView::create();
     stage::Scene* scene = stage::Scene::create();
     scene->addChild(view);

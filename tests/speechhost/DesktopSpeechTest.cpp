@@ -6,6 +6,7 @@
 #include <fstream>
 #include <vector>
 
+#include "platform/engine/base/Log.h"
 #include "platform/testing/EngineHarness.h"
 
 namespace host {
@@ -25,6 +26,9 @@ class DesktopSpeechTest : public ::testing::Test {
     options.userDirectory = [this]() { return engine_.writablePath(); };
     speech_ = std::make_unique<DesktopSpeech>(options);
   }
+  // An utterance still playing ends with the speech: its report must find
+  // the lists alive.
+  ~DesktopSpeechTest() override { speech_.reset(); }
 
   void writeFile(const std::string& path, const std::string& content) {
     std::ofstream(path, std::ios::binary) << content;
@@ -50,6 +54,14 @@ TEST_F(DesktopSpeechTest, ReportsWordStartsInTheFullTextThenTheEnd) {
   EXPECT_EQ(locations_, (std::vector<int>{21, 25}));
   EXPECT_EQ(finishes_, (std::vector<int>{1}));
   EXPECT_EQ(speech_->getState(), "idle");
+}
+
+TEST_F(DesktopSpeechTest, WithoutASoundCardTheLogSaysWhatWouldHaveBeenSpoken) {
+  std::vector<std::string> lines;
+  stage::setLogSink([&lines](const std::string& line) { lines.push_back(line); });
+  ASSERT_TRUE(speech_->startSpeakingText("\\VCT=100.00\\ \\RmS=0\\ cat dog"));
+  stage::setLogSink({});
+  EXPECT_EQ(lines, (std::vector<std::string>{"speech (silent): cat dog"}));
 }
 
 TEST_F(DesktopSpeechTest, AStoppedUtteranceStillEndsOnce) {

@@ -26,6 +26,7 @@ TEST(RunScriptTest, ReadsEveryCommand) {
       "resize 480 320\n"
       "background\n"
       "foreground\n"
+      "seed 18446744073709551615\n"
       "screenshot home-1_a\n"
       "quit\n");
   ASSERT_TRUE(script.ok()) << script.errors.front();
@@ -33,7 +34,8 @@ TEST(RunScriptTest, ReadsEveryCommand) {
   for (const auto& step : script.steps) kinds.push_back(step.kind);
   const std::vector<Kind> expected{Kind::Wait, Kind::Frames, Kind::Down, Kind::Up, Kind::Down, Kind::Move,
                                    Kind::Up, Kind::Cancel, Kind::Drag, Kind::Drag, Kind::Key, Kind::Type,
-                                   Kind::Resize, Kind::Background, Kind::Foreground, Kind::Screenshot, Kind::Quit};
+                                   Kind::Resize, Kind::Background, Kind::Foreground, Kind::Seed, Kind::Screenshot,
+                                   Kind::Quit};
   EXPECT_EQ(kinds, expected);
   EXPECT_DOUBLE_EQ(script.steps[0].seconds, 0.5);
   EXPECT_EQ(script.steps[1].frames, 3);
@@ -45,7 +47,8 @@ TEST(RunScriptTest, ReadsEveryCommand) {
   EXPECT_DOUBLE_EQ(script.steps[9].seconds, 2.0);
   EXPECT_EQ(script.steps[9].toY, 4.f);
   EXPECT_EQ(script.steps[11].text, " hello world");  // one separating blank only
-  EXPECT_EQ(script.steps[15].text, "home-1_a");
+  EXPECT_EQ(script.steps[15].seed, 18446744073709551615ull);
+  EXPECT_EQ(script.steps[16].text, "home-1_a");
   EXPECT_EQ(script.steps[12].line, 14);
 }
 
@@ -66,6 +69,8 @@ TEST(RunScriptTest, RejectsBadLinesWithTheirLineNumbers) {
       "tap 1 two",       "down 1 2",          "down -1 2 3",      "drag 1 2 3",      "drag 1 2 3 4 -1",
       "key enter",       "key",               "resize 0 100",      "resize 9000 10",   "background now",  "screenshot",
       "screenshot ../x", "screenshot a/b",    "jump 1 2",         "tap nan 1",       "tap inf 1",
+      "seed",            "seed -1",           "seed 7x",          "seed 1.5",        "seed 1 2",
+      "seed 18446744073709551616",
   };
   for (const char* line : bad) {
     SCOPED_TRACE(line);

@@ -356,6 +356,23 @@ TEST_F(MyListsTest, ImportWaitsForTheReadPermissionAndUsesTheOneImportFolder) {
   post->setNotificationListener(nullptr);
 }
 
+TEST_F(MyListsTest, AGrantArrivingAfterTheWindowClosedStartsNothing) {
+  setWordListGate(false);
+  QuizTableViewEditable* mine = open();
+  host.answer(m::kIsExternalStorageReadable, host::HostValue(false));
+  mine->importAction();
+  selector->dismiss();
+  engine.advance(0.5);
+  selector = nullptr;
+  host.answer(m::kIsExternalStorageReadable, host::HostValue(true));
+  host.clearCalls();
+  auto* post = VQSingleton<VQNotification>::getInstance();
+  post->notify(AppConstants::PERM_READ_EXTERNAL_GRANTED);
+  engine.advance(0.3);
+  EXPECT_TRUE(host.callsTo(m::kClearDirectory).empty());
+  post->setNotificationListener(nullptr);
+}
+
 TEST_F(MyListsTest, ExportSharesEveryListAsOneArchive) {
   setWordListGate(false);
   user->pushToWordLists(wordList("One", "a", 0, 0, true));

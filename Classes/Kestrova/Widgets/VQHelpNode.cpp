@@ -1,5 +1,6 @@
 #include "Kestrova/Widgets/VQHelpNode.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "Kestrova/Device/VQDevice.h"
@@ -37,6 +38,16 @@ bool VQHelpNode::initNode(const std::string& text, const stage::Vec2& point, con
   if (!label) return false;
   label->setSystemFontSize(fontFactor * device->getFontSize());
   label->setTextColor(stage::Color4B(255, 255, 255, 255));
+  if (!arrow) {
+    // A bubble near an edge wraps its text rather than run off the screen.
+    const float left = point.x - device->getOrigin().x;
+    const float right = device->getOrigin().x + device->sizeWidth() - point.x;
+    const float room = 2.f * std::min(left, right) - p * marginFactor - p / 2.f;
+    if (label->getContentSize().width > room && room > 4.f * p) {
+      label->setMaxLineWidth(room);
+      label->setHorizontalAlignment(stage::TextAlignment::CENTER);
+    }
+  }
   const stage::Size l = label->getContentSize();
 
   stage::Vec2 c = point;

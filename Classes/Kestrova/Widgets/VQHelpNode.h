@@ -11,7 +11,8 @@
 // the bubble sits beside the point on the side away from the target
 // (direction 1: target to the left, 2: right, 3: above, 4: below; a target
 // on the point draws the dot and no bar), and slides in from that side; a
-// bubble without an arrow fades in over 1 s.
+// bubble without an arrow fades in over 1 s. A bubble without an arrow that
+// would run past a side of the visible area wraps its text to stay inside.
 #pragma once
 
 #include <string>

@@ -233,5 +233,7 @@ void QuizTableViewEditable::importAction() {
 }
 
 void QuizTableViewEditable::newNotification(const std::string& name) {
-  if (name == AppConstants::PERM_READ_EXTERNAL_GRANTED) importAction();
+  // The post keeps this screen as its listener after the window has
+  // closed; a late grant then has no window to push into.
+  if (name == AppConstants::PERM_READ_EXTERNAL_GRANTED && isRunning()) importAction();
 }

@@ -53,7 +53,8 @@ class QuizTableViewEditable : public QuizTableView, public VQNotificationListene
   // Delete mode on and the rows rebuilt.
   void switchToDeleteMode();
 
-  // "PERM_READ_EXTERNAL_GRANTED" starts the import again; nothing else counts.
+  // "PERM_READ_EXTERNAL_GRANTED" starts the import again while this screen
+  // is shown; nothing else counts.
   void newNotification(const std::string& name) override;
   // The gate window closed: delete mode when it was answered.
   void dismissByViewNode(stage::Node* window) override;

@@ -273,6 +273,9 @@ bool DesktopApp::playStep(const ScriptStep& step) {
       goForeground();
       runFrames(1);
       break;
+    case Kind::Seed:
+      stage::Random::get().seed(step.seed);
+      break;
     case Kind::Screenshot:
       draw(true, step.text);
       break;

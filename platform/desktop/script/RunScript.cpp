@@ -1,6 +1,8 @@
 #include "platform/desktop/script/RunScript.h"
 
+#include <cerrno>
 #include <cmath>
+#include <cstdlib>
 #include <sstream>
 
 namespace desktop {
@@ -136,6 +138,19 @@ RunScript parseRunScript(const std::string& text) {
       step.kind = command == "background" ? ScriptStep::Kind::Background
                   : command == "foreground" ? ScriptStep::Kind::Foreground
                                             : ScriptStep::Kind::Quit;
+    } else if (command == "seed") {
+      std::string number, rest;
+      in >> number >> rest;
+      char* end = nullptr;
+      errno = 0;
+      const unsigned long long seed = number.empty() ? 0 : std::strtoull(number.c_str(), &end, 10);
+      if (number.empty() || number.find_first_not_of("0123456789") != std::string::npos || errno == ERANGE ||
+          !rest.empty()) {
+        fail("seed takes a whole number");
+        continue;
+      }
+      step.kind = ScriptStep::Kind::Seed;
+      step.seed = static_cast<uint64_t>(seed);
     } else if (command == "screenshot") {
       std::string name;
       in >> name;

@@ -18,6 +18,8 @@
 //   resize 2048 1536         the window takes a new size
 //   background               the app is minimised ...
 //   foreground               ... and restored
+//   seed 7                   the random source starts again from 7, so what
+//                            follows draws the same whatever came before
 //   screenshot home          writes home.png into the screenshot folder
 //   quit                     closes the app (the end of the script does too)
 //
@@ -25,6 +27,7 @@
 // corner, as read off a screenshot.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -42,13 +45,14 @@ inline constexpr int kMaxFingerId = 1'000;
 int clampedFrameCount(double frames);
 
 struct ScriptStep {
-  enum class Kind { Wait, Frames, Down, Move, Up, Cancel, Drag, Key, Type, Resize, Background, Foreground, Screenshot, Quit };
+  enum class Kind { Wait, Frames, Down, Move, Up, Cancel, Drag, Key, Type, Resize, Background, Foreground, Seed, Screenshot, Quit };
   Kind kind = Kind::Wait;
   int id = 0;                 // finger of Down, Move, Up, Cancel
   float x = 0.f, y = 0.f;     // point, or start of a drag; size of Resize
   float toX = 0.f, toY = 0.f; // end of a drag
   double seconds = 0.0;       // Wait, Drag
   int frames = 0;             // Frames
+  uint64_t seed = 0;          // Seed
   std::string text;           // Key name, typed text, screenshot name
   int line = 0;               // line of the script, for messages
 };

@@ -140,6 +140,13 @@ std::string DesktopSpeech::phonemesFor(const std::string& text) {
 bool DesktopSpeech::startSpeakingText(const std::string& text) {
   stopSpeaking();
   const SpeechScript script = buildSpeechScript(text, &dictionary_);
+  // Nothing is heard without a sound card: the log says what would have been.
+  if (!options_.output->hasDevice()) {
+    const size_t first = script.text.find_first_not_of(' ');
+    const size_t last = script.text.find_last_not_of(' ');
+    const std::string said = first == std::string::npos ? "" : script.text.substr(first, last - first + 1);
+    stage::log("speech (silent): %s", said.c_str());
+  }
 
   EspeakEngine::Voice voice;
   voice.name = voice_;
