@@ -33,7 +33,7 @@ struct Face {
   Rgba color;
 };
 const Face kBar[] = {
-    {"back", 48.4f - 25, 725, {255, 138, 101, 255}},    {"speak", 136.8f - 25, 725, {53, 171, 227, 255}},
+    {"back", 48.4f - 25, 725, {255, 138, 101, 255}},    {"speak", 136.8f - 25, 725, {76, 181, 233, 255}},
     {"hint", 225.2f - 25, 725, {255, 179, 0, 255}},     {"options", 975.6f - 25, 725, {128, 94, 195, 255}},
     {"next", 887.2f - 25, 725, {102, 187, 106, 255}},   {"bar", 512, 740, {255, 253, 247, 255}},
     {"band, coral", 100, 685, {255, 138, 101, 255}},   {"band, green", 512, 685, {102, 187, 106, 255}},
@@ -135,12 +135,12 @@ TEST_F(QuizPlayRunTest, ASpelledAHintedAndASkippedWordEndInTheReportsFile) {
   EXPECT_LT(up, at);
   EXPECT_LT(at, on);
   EXPECT_EQ(count(log, "asking \"Spell. "), 3u);
-  // "up" on the third and fourth cells of the second line, under the
-  // celebration (no bar, no keyboard).
+  // "up" from the cell the help-closing touch was on (the third line's
+  // fourth), under the celebration (no bar, no keyboard).
   const desktop::RgbaImage spelled = run.screenshot("spelled");
-  EXPECT_TRUE(tileOn(spelled, 2, 1));
-  EXPECT_TRUE(tileOn(spelled, 3, 1));
-  EXPECT_FALSE(tileOn(spelled, 4, 1));
+  EXPECT_TRUE(tileOn(spelled, 3, 2));
+  EXPECT_TRUE(tileOn(spelled, 4, 2));
+  EXPECT_FALSE(tileOn(spelled, 5, 2));
   EXPECT_FALSE(isKeyFace(ScreenRun::at(spelled, 35.8f, 137.3f))) << "keyboard down";
   // The hint's letter in the bar right of the hint button, the counter 2/3.
   const desktop::RgbaImage hint = run.screenshot("hint");

@@ -46,6 +46,9 @@ void QuizView::startWordCompletedSequence() {
   // report or the fireworks changes nothing.
   if (!isAsking() || _leaving) return;
   _wordCompletedRunning = true;
+  // A word built before it was asked is not followed by the next word's ask
+  // in the middle of its celebration.
+  unschedule(kAskKey);
   if (_quizPlayData != nullptr) _quizPlayData->currentWordHasBeenCompleted();
   disableBarButtons();
   hideLetters(0.f);
