@@ -9,6 +9,7 @@
 #include "Screens/KeyboardScreen.h"
 #include "Screens/LoadingLayer.h"
 #include "Screens/PolicyScreen.h"
+#include "Screens/QuizScreen.h"
 #include "Screens/SettingsWindows.h"
 #include "Screens/SharingScreens.h"
 #include "Screens/SplashLayer.h"
@@ -52,10 +53,16 @@ const std::vector<ScreenEntry>& ScreenTable::entries() {
        [] { return HomeWindows::parentsScene(); }},
       {"policy", "the permissions card over the home base, as the launch screen shows it",
        [] { return PolicyScreen::createScene(); }},
+      {"practice", "a practice run of the first built-in word list: each word as model tiles to copy",
+       [] { return QuizScreen::createScene("practice"); }},
       {"question", "a yes/no question (reset the quiz scores) over the home base",
        [] { return HomeBaseWindows::questionScene(); }},
+      {"quiz", "a spelling quiz of the first built-in word list, in its game scene",
+       [] { return QuizScreen::createScene("default"); }},
       {"reports", "the Users & Quiz Reports window over the home screen, behind its gate when that is on",
        [] { return HomeWindows::profilesScene(); }},
+      {"scrambled", "a scrambled-letters run of the first built-in word list, in its game scene",
+       [] { return QuizScreen::createScene("scrambled"); }},
       {"settings", "the settings screen (VQSettings on the current settings file) in a modal over the home base",
        [] { return SettingsWindows::settingsScene(); }},
       {"splash", "the launch screen", [] { return SplashLayer::createScene(); }},

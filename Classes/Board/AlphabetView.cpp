@@ -65,4 +65,3 @@ GridSupport* AlphabetView::getGridSupport() {
   fetchGrid();
   return _grid;
 }
-

@@ -23,6 +23,9 @@
 #include "Kestrova/Windows/VQYesNoNode.h"
 #include "Model/TTSModel.h"
 #include "Quiz/QuizPlayData.h"
+#include "Quiz/Views/PracticeView.h"
+#include "Quiz/Views/QuizView.h"
+#include "Quiz/Views/ScrambledView.h"
 #include "ReportViews/ProfileScrollMenu.h"
 #include "Screens/GameLayer.h"
 #include "Screens/WordLists/QuizTopViewNode.h"
@@ -470,11 +473,23 @@ void HomeLayer::showScene(AlphabetView*, stage::Scene* scene) {
   stage::Director::getInstance()->replaceScene(stage::TransitionSlideInR::create(kSlideDuration, scene));
 }
 
-AlphabetView* HomeLayer::instanciateQuizView() { return nullptr; }
+AlphabetView* HomeLayer::instanciateQuizView() {
+  QuizView* view = QuizView::create();
+  if (view != nullptr) prepareView(view);
+  return view;
+}
 
-AlphabetView* HomeLayer::instanciatePracticeView() { return nullptr; }
+AlphabetView* HomeLayer::instanciatePracticeView() {
+  PracticeView* view = PracticeView::create();
+  if (view != nullptr) prepareView(view);
+  return view;
+}
 
-AlphabetView* HomeLayer::instanciateScrambledView() { return nullptr; }
+AlphabetView* HomeLayer::instanciateScrambledView() {
+  ScrambledView* view = ScrambledView::create();
+  if (view != nullptr) prepareView(view);
+  return view;
+}
 
 void HomeLayer::doQuizAndIsBuiltInQuiz(QuizWordList* list, bool isBuiltInQuiz) {
   // No run is registered for a kind of view the app can not show.
@@ -490,6 +505,11 @@ void HomeLayer::doQuizAndIsBuiltInQuiz(QuizWordList* list, bool isBuiltInQuiz) {
   run->setType(_chosenQuizView == kPracticeView ? "practice" : _chosenQuizView == kScrambledView ? "scrambled" : "default");
   run->setWordList(list);
   run->startRegisterActivity();
+  if (auto* quiz = dynamic_cast<QuizView*>(view)) {
+    quiz->setQuizPlayData(run);
+    quiz->willBeActivated();
+    quiz->prepareQuizForRestart();
+  }
   VQSound::getInstance()->resumeBackgroundMusic();
   showScene(view, newSceneForView(view));
 }

@@ -36,9 +36,11 @@ TEST_P(HomeQuizSelectorTest, AModeButtonOpensTheSelectorAndClosingItResumesTheMu
   QuizTableView* table = selector->getShownTable();
   ASSERT_NE(table, nullptr);
   EXPECT_EQ(table->getQuizList(), TTSModel::getInstance()->getBuiltInQuiz());
-  // The window takes the touches over the menu; opening it again replaces
-  // it rather than stacking another.
-  tapChild(button);
+  // The window takes the touches over the menu (a tap where the quiz button
+  // lies hits the window's empty part; the practice button's place is a
+  // list's row, which would start a run); opening it again replaces it
+  // rather than stacking another.
+  tapChild(HomeLayer::kQuizButtonTag);
   EXPECT_EQ(layer->getChildByTag(HomeLayer::kQuizSelectorTag), selector);
   layer->showQuizSelection();
   int selectors = 0;

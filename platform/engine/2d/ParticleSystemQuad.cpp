@@ -62,6 +62,8 @@ bool ParticleSystemQuad::initWithDictionary(const ValueMap& d, const std::string
   duration_ = number(d, "duration", DURATION_INFINITY);
   mode_ = wholeNumber(d, "emitterType", 0) == 1 ? Mode::RADIUS : Mode::GRAVITY;
   sourcePosition_ = Vec2::ZERO;
+  // The emitter stands where the file puts it until its owner moves it.
+  setPosition(Vec2(number(d, "sourcePositionx"), number(d, "sourcePositiony")));
   posVar_ = Vec2(number(d, "sourcePositionVariancex"), number(d, "sourcePositionVariancey"));
   life_ = number(d, "particleLifespan", 1.f);
   lifeVar_ = number(d, "particleLifespanVariance");
