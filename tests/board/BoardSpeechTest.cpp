@@ -357,7 +357,7 @@ TEST_F(BoardSpeechTest, ADroppedWordIsSpokenByEspeakWithItsTilesLitInStep) {
   view->speakAndHighlightDroppedWord(nullptr, false);  // nothing to say: no crash
   LetterSprite* c = put("c", 8);
   LetterSprite* a = put("a", 9);
-  pause(2.0);
+  quiet(2.0);
   drag(keyPoint("t"), cellPoint(10), 12);
   LetterSprite* t = grid->getLetterAtIndex(10);
   ASSERT_NE(t, nullptr);
