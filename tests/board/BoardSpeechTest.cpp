@@ -316,6 +316,65 @@ TEST_F(BoardSpeechTest, TheEndOfTheWordBeforeLeavesTheNextWordLit) {
   }
 }
 
+TEST_F(BoardSpeechTest, TheSpeakButtonReadsEveryWordLightingEachAsItStarts) {
+  open(false);
+  TTSInstance* speech = TTSInstance::getInstance();
+  quiet();
+  view->speakCallback();
+  ASSERT_EQ(spoken(), std::vector<std::string>{"Please drag some letters to the board"});
+  // "cat" on the top line, "dog" at the start of the next, "sun" over that
+  // line's end (its first cell is the line's last).
+  const std::vector<int>& ends = grid->getEndOfLineIndexes();
+  ASSERT_GE(ends.size(), 3u);
+  const int first = ends[0] + 1, last = ends[1];
+  const std::vector<LetterSprite*> cat = {put("c", 0), put("a", 1), put("t", 2)};
+  const std::vector<LetterSprite*> dog = {put("d", first), put("o", first + 1), put("g", first + 2)};
+  const std::vector<LetterSprite*> sun = {put("s", last), put("u", last + 1), put("n", last + 2)};
+  quiet(1.0);
+  view->speakCallback();
+  EXPECT_FALSE(view->getClearHighlightOnSpeechEnd());
+  EXPECT_EQ(said(), std::vector<std::string>{"cat dog sun"});
+  const int prefix = speech->getPrefixLength();
+  auto litWord = [](const std::vector<LetterSprite*>& word) {
+    for (LetterSprite* t : word) {
+      if (!lit(t)) return false;
+    }
+    return true;
+  };
+  speech->willSpeakAtLocation(prefix + 0);
+  EXPECT_TRUE(litWord(cat));
+  EXPECT_FALSE(litWord(dog));
+  engine.advance(0.1);
+  speech->willSpeakAtLocation(prefix + 4);  // "cat" was lit only 0.1 s
+  EXPECT_TRUE(litWord(cat));
+  EXPECT_TRUE(litWord(dog));
+  engine.advance(0.15);
+  EXPECT_FALSE(lit(cat[0]));
+  engine.advance(0.1);  // "dog" lit 0.25 s: it goes as "sun" starts
+  speech->willSpeakAtLocation(prefix + 8);
+  EXPECT_TRUE(litWord(sun));
+  EXPECT_FALSE(lit(dog[0]));
+  speech->didFinishSpeaking(true);
+  engine.advance(0.35);
+  EXPECT_FALSE(lit(sun[0]));
+}
+
+TEST_F(BoardSpeechTest, TheVoiceTestSaysHelloTheOneWordOrTheWholeBoard) {
+  open(false);
+  quiet();
+  view->playTestVoice();
+  EXPECT_EQ(said(), std::vector<std::string>{"Hello"});
+  put("c", 0);
+  put("a", 1);
+  quiet();
+  view->playTestVoice();
+  EXPECT_EQ(said(), std::vector<std::string>{"ca"});
+  put("d", 6);
+  quiet();
+  view->playTestVoice();
+  EXPECT_EQ(said(), std::vector<std::string>{"ca d"});
+}
+
 TEST_F(BoardSpeechTest, TheUncalledWordHelpers) {
   open(false);
   LetterSprite* c = put("C", 8);
@@ -357,7 +416,7 @@ TEST_F(BoardSpeechTest, ADroppedWordIsSpokenByEspeakWithItsTilesLitInStep) {
   view->speakAndHighlightDroppedWord(nullptr, false);  // nothing to say: no crash
   LetterSprite* c = put("c", 8);
   LetterSprite* a = put("a", 9);
-  pause(2.0);
+  quiet(2.0);
   drag(keyPoint("t"), cellPoint(10), 12);
   LetterSprite* t = grid->getLetterAtIndex(10);
   ASSERT_NE(t, nullptr);
