@@ -10,10 +10,11 @@
 #include "Kestrova/Text/VQHelp.h"
 #include "Kestrova/Windows/VQYesNoNode.h"
 #include "Model/TTSModel.h"
+#include "Screens/Exceptions/ExceptionsList.h"
 #include "platform/engine/base/Log.h"
 
 void OptionPopup::loadExceptionChildWithFatherRow(int) {
-  stage::log("OptionPopup::loadExceptionChildWithFatherRow: the exceptions list is not available");
+  pushSubList(ExceptionsList::createView(panelSize, true, viewType, false));
 }
 
 void OptionPopup::loadMoreSettings() {

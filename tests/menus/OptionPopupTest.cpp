@@ -13,6 +13,7 @@
 #include "Kestrova/Widgets/VQTwoStateButton.h"
 #include "Kestrova/Windows/VQYesNoNode.h"
 #include "Quiz/QuizContainer.h"
+#include "Screens/Exceptions/ExceptionsList.h"
 #include "Quiz/QuizList.h"
 #include "Quiz/QuizWordList.h"
 #include "platform/engine/label/Label.h"
@@ -228,7 +229,7 @@ TEST_F(OptionPopupTest, PaneChoicesSelectTheVoiceOrTheBackground) {
   EXPECT_EQ(model()->getBackground(), 0);
 }
 
-TEST_F(OptionPopupTest, HelpAndMoreSettingsSlideInWithThePaneAsTheirFather) {
+TEST_F(OptionPopupTest, HelpExceptionsAndMoreSettingsSlideInWithThePaneAsTheirFather) {
   OptionPopup* pane = openPane();
   ASSERT_NE(pane, nullptr);
   pane->tagDidClick(pane->cellAtRow(pane->getHelpRow()), pane->getHelpRow());
@@ -237,6 +238,16 @@ TEST_F(OptionPopupTest, HelpAndMoreSettingsSlideInWithThePaneAsTheirFather) {
   ASSERT_NE(help, nullptr);
   EXPECT_EQ(help->getScrollFather(), pane);
   help->back(false);
+  engine.step(20);
+  ASSERT_EQ(topList(), pane);
+
+  pane->tagDidClick(pane->cellAtRow(pane->getExceptionsRow()), pane->getExceptionsRow());
+  engine.step(20);
+  auto* exceptions = dynamic_cast<ExceptionsList*>(topList());
+  ASSERT_NE(exceptions, nullptr);
+  EXPECT_EQ(exceptions->getScrollFather(), pane);
+  EXPECT_TRUE(exceptions->getIsSubView());
+  exceptions->back(false);
   engine.step(20);
   ASSERT_EQ(topList(), pane);
 

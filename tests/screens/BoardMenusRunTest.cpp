@@ -69,6 +69,11 @@ TEST(BoardMenusRunTest, OptionsOpenBehindTheGateAndTheBackgroundChangesAtOnce) {
   // The Uppercase row is white where the gate's keys stood.
   const Rgba row = at(pane, 240, 348);
   EXPECT_TRUE(row.r > 240 && row.g > 240 && row.b > 240);
+  // The Exceptions row slides the exceptions list in: its "+" button's white
+  // face stands where the pane's title bar was green.
+  EXPECT_TRUE(ScreenRun::near(at(pane, 800, 690), kTitleGreen, 16));
+  const Rgba add = at(run.screenshot("options-exceptions"), 800, 690);
+  EXPECT_TRUE(add.r > 240 && add.g > 240 && add.b > 240);
   // Colours chosen: the paper is gone, and the user's data says 0.
   EXPECT_FALSE(isPaper(at(run.screenshot("colors"), 512, 400)));
   const stage::ValueMap data =
