@@ -92,10 +92,10 @@ void checkParents(const Walk& walk) {
   EXPECT_TRUE(walk.showsAt("parents", 136, 337, kButtonGreen)) << "Email Us";
   // The help page slid in (a green section band where the menu is grey),
   // and its back arrow brought the menu back.
-  EXPECT_TRUE(walk.showsAt("parents-help", 300, 426, kHeaderGreen)) << "the help page's first section";
-  EXPECT_FALSE(walk.showsAt("parents", 300, 426, kHeaderGreen));
+  EXPECT_TRUE(walk.showsAt("parents-help", 300, 243, kHeaderGreen)) << "the help page's first section";
+  EXPECT_FALSE(walk.showsAt("parents", 300, 243, kHeaderGreen));
   EXPECT_TRUE(walk.showsAt("parents-again", 300, 548, kWhite)) << "the Help row";
-  EXPECT_FALSE(walk.showsAt("parents-again", 300, 426, kHeaderGreen));
+  EXPECT_FALSE(walk.showsAt("parents-again", 300, 243, kHeaderGreen));
   EXPECT_FALSE(walk.showsAWindowHeader("home-from-parents"));
   homeshot::expectHome(walk.shot("home-from-parents"));
 }
