@@ -90,12 +90,12 @@ void checkParents(const Walk& walk) {
   EXPECT_TRUE(walk.showsAWindowHeader("parents-gate"));
   EXPECT_TRUE(walk.showsAt("parents", 300, 548, kWhite)) << "the Help row";
   EXPECT_TRUE(walk.showsAt("parents", 136, 337, kButtonGreen)) << "Email Us";
-  // The help page slid in (a green section band where the menu is grey),
-  // and its back arrow brought the menu back.
-  EXPECT_TRUE(walk.showsAt("parents-help", 300, 426, kHeaderGreen)) << "the help page's first section";
-  EXPECT_FALSE(walk.showsAt("parents", 300, 426, kHeaderGreen));
+  // The help page slid in as a sub list (a back arrow in the header, where
+  // the menu has none), and its back arrow brought the menu back.
+  EXPECT_TRUE(walk.showsAt("parents-help", 73, 690, kWhite)) << "the help page's back arrow";
+  EXPECT_FALSE(walk.showsAt("parents", 73, 690, kWhite));
   EXPECT_TRUE(walk.showsAt("parents-again", 300, 548, kWhite)) << "the Help row";
-  EXPECT_FALSE(walk.showsAt("parents-again", 300, 426, kHeaderGreen));
+  EXPECT_FALSE(walk.showsAt("parents-again", 73, 690, kWhite));
   EXPECT_FALSE(walk.showsAWindowHeader("home-from-parents"));
   homeshot::expectHome(walk.shot("home-from-parents"));
 }
