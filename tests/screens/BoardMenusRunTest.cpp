@@ -96,6 +96,19 @@ TEST(BoardMenusRunTest, TheMicrophoneIsExplainedOnceThenAskedAndTheOptionsFollow
   EXPECT_EQ(data.at("educateuserrecordaudio").asInt(), 0);
 }
 
+TEST(BoardMenusRunTest, TheEraseButtonTakesEveryTileOffTheBoard) {
+  ScreenRun run("board-erase");
+  ASSERT_EQ(run.start({"--screen", "board"}, "board-erase.run"), 0) << run.errors();
+  // The "c" and "t" tiles' faces in the first and third cells of the top line.
+  const auto isTileFace = [](Rgba p) { return p.b > 230 && p.b + 3 >= p.r; };
+  const desktop::RgbaImage before = run.screenshot("erase-before");
+  EXPECT_TRUE(isTileFace(at(before, 175, 701)));
+  EXPECT_TRUE(isTileFace(at(before, 428, 701)));
+  const desktop::RgbaImage after = run.screenshot("erase-after");
+  EXPECT_TRUE(isPaper(at(after, 175, 701)));
+  EXPECT_TRUE(isPaper(at(after, 428, 701)));
+}
+
 TEST(BoardMenusRunTest, TheExitGateKeepsTheBoardUntilItIsAnswered) {
   ScreenRun run("board-exit");
   ASSERT_EQ(run.start({"--screen", "board"}, "board-exit.run"), 0) << run.errors();
