@@ -90,12 +90,12 @@ void checkParents(const Walk& walk) {
   EXPECT_TRUE(walk.showsAWindowHeader("parents-gate"));
   EXPECT_TRUE(walk.showsAt("parents", 300, 548, kWhite)) << "the Help row";
   EXPECT_TRUE(walk.showsAt("parents", 136, 337, kButtonGreen)) << "Email Us";
-  // The help page slid in (a green section band where the menu is grey),
-  // and its back arrow brought the menu back.
-  EXPECT_TRUE(walk.showsAt("parents-help", 300, 243, kHeaderGreen)) << "the help page's first section";
-  EXPECT_FALSE(walk.showsAt("parents", 300, 243, kHeaderGreen));
+  // The help page slid in as a sub list (a back arrow in the header, where
+  // the menu has none), and its back arrow brought the menu back.
+  EXPECT_TRUE(walk.showsAt("parents-help", 73, 690, kWhite)) << "the help page's back arrow";
+  EXPECT_FALSE(walk.showsAt("parents", 73, 690, kWhite));
   EXPECT_TRUE(walk.showsAt("parents-again", 300, 548, kWhite)) << "the Help row";
-  EXPECT_FALSE(walk.showsAt("parents-again", 300, 243, kHeaderGreen));
+  EXPECT_FALSE(walk.showsAt("parents-again", 73, 690, kWhite));
   EXPECT_FALSE(walk.showsAWindowHeader("home-from-parents"));
   homeshot::expectHome(walk.shot("home-from-parents"));
 }
@@ -105,8 +105,34 @@ void checkOtherApps(const Walk& walk) {
   EXPECT_TRUE(walk.showsAWindowHeader("other-apps-gate"));
   EXPECT_TRUE(walk.showsAt("other-apps", 140, 478, {44, 128, 207, 255})) << "the first app's icon";
   EXPECT_TRUE(walk.showsAt("other-apps", 200, 425, kButtonGreen)) << "the first app's name";
+  EXPECT_FALSE(walk.showsAWindowHeader("home-from-other-apps"));
+  homeshot::expectHome(walk.shot("home-from-other-apps"));
+}
+
+void checkUsers(const Walk& walk) {
+  SCOPED_TRACE("users");
+  EXPECT_TRUE(walk.showsAt("users-menu", 300, 548, kWhite)) << "Change Current User";
+  // The list's rows: one (Student), two once Ann is added and renamed, one
+  // again once she is deleted.
+  const Rgba kGrey{246, 246, 249, 255};
+  EXPECT_TRUE(walk.showsAt("users-list", 300, 568, kGrey, 4)) << "no second row";
+  EXPECT_TRUE(walk.showsAt("users-added", 300, 568, kWhite)) << "Ann's row";
+  EXPECT_TRUE(walk.showsAt("users-renamed", 300, 568, kWhite)) << "Anna's row";
+  homeshot::expectHome(walk.shot("home-from-users"));
+  EXPECT_TRUE(walk.showsAt("users-delete-armed", 898, 408, {222, 0, 49, 255})) << "the red Delete";
+  EXPECT_TRUE(walk.showsAt("users-deleted", 300, 568, kGrey, 4)) << "Anna's row is gone";
   EXPECT_FALSE(walk.showsAWindowHeader("home-end"));
   homeshot::expectHome(walk.shot("home-end"));
+  // Student is current again; Anna and her reports are gone, her settings
+  // file stays as the store keeps it.
+  const std::string users = walk.data("users.xml");
+  EXPECT_NE(users.find("<User name=\"Student\" id=\"0\" currentUser=\"true\"/>"), std::string::npos) << users;
+  EXPECT_EQ(users.find("Ann"), std::string::npos) << users;
+  EXPECT_FALSE(std::filesystem::exists(walk.run().dataRoot() + "reports1.xml"));
+  EXPECT_TRUE(std::filesystem::exists(walk.run().dataRoot() + "reports0.xml"));
+  EXPECT_TRUE(std::filesystem::exists(walk.run().dataRoot() + "VQSettings1.plist"));
+  // The store's log of the reports of a user it already removed.
+  EXPECT_NE(walk.run().errors().find("deleteReportsFor-> cannot find user -Anna-"), std::string::npos);
 }
 
 TEST(WalkthroughRunTest, EveryScreenFromAFirstStartByTapsAndTheBackKey) {
@@ -116,6 +142,7 @@ TEST(WalkthroughRunTest, EveryScreenFromAFirstStartByTapsAndTheBackKey) {
   checkBoard(walk);
   checkParents(walk);
   checkOtherApps(walk);
+  checkUsers(walk);
 }
 
 }  // namespace
