@@ -97,14 +97,7 @@ void OptionPopup::rebuildScrollView() {
   stage::ui::ScrollView* view = getScrollView(false);
   if (view == nullptr) return;
   TTSModel* model = TTSModel::getInstance();
-  const float width = view->getInnerContainerSize().width;
-  float y = getStartY();
-  for (int i = 0; i < rowCount; ++i) {
-    const float h = heightForRowAtIndex(i);
-    y -= h;
-    VQCellLayout* cell = VQCellLayout::create(stage::Size(width, h));
-    if (cell == nullptr) continue;
-    cell->setPosition(0.f, y);
+  addCellRows(view, kRowZ, [&](int i, VQCellLayout* cell) {
     VQ_CellLayout_Type kind = M_CELL_DEFAULT;
     std::string text;
     if (i == _voiceTransformerRow) {
@@ -156,8 +149,7 @@ void OptionPopup::rebuildScrollView() {
     }
     if (kind == M_CELL_BUTTON || kind == M_CELL_PANE) cell->setDelegate(this);
     cell->updateCell(i, text.empty() ? text : VQLocalization::getString(text, ""), kind);
-    view->addChild(cell, kRowZ, i);
-  }
+  });
 }
 
 VQCellLayout* OptionPopup::cellAtRow(int row) const {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Kestrova/Cells/VQCellLayout.h"
 #include "Kestrova/Device/VQDevice.h"
 #include "Kestrova/Lists/VQScrollController.h"
 #include "Kestrova/Widgets/VQLayerColor.h"
@@ -157,3 +158,19 @@ void VQScrollNode::dismiss() {
 }
 
 void VQScrollNode::setScrollFather(VQScrollNode* father) { stage::safeAssign(scrollFather, father); }
+
+void VQScrollNode::addCellRows(stage::ui::ScrollView* view, int rowZ,
+                               const std::function<void(int index, VQCellLayout* cell)>& fill) {
+  if (view == nullptr) return;
+  const float width = view->getInnerContainerSize().width;
+  float y = getStartY();
+  for (int i = 0; i < rowCount; ++i) {
+    const float h = heightForRowAtIndex(i);
+    y -= h;
+    VQCellLayout* cell = VQCellLayout::create(stage::Size(width, h));
+    if (cell == nullptr) continue;
+    cell->setPosition(0.f, y);
+    fill(i, cell);
+    view->addChild(cell, rowZ, i);
+  }
+}

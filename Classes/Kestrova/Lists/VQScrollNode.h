@@ -28,12 +28,14 @@
 // and lives through it.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "Kestrova/Lists/VQScrollViewType.h"
 #include "Kestrova/Panels/VQNode.h"
 #include "platform/engine/ui/ScrollView.h"
 
+class VQCellLayout;
 class VQScrollController;
 
 class VQScrollNode : public VQNode {
@@ -67,6 +69,13 @@ class VQScrollNode : public VQNode {
   void reload();
   // Puts the inner container at `position`, kept within its scroll range.
   void restoreInnerPosition(const stage::Vec2& position);
+  // Step 4 for lists of cell rows: one VQCellLayout per index, as wide as
+  // `view`'s inner container and heightForRowAtIndex(index) high, each below
+  // the one before from getStartY(); `fill` dresses it, then it is added to
+  // `view` at z `rowZ`, tagged with its index. A row whose cell can not be
+  // made leaves its place empty, so the rows below stay where they belong.
+  void addCellRows(stage::ui::ScrollView* view, int rowZ,
+                   const std::function<void(int index, VQCellLayout* cell)>& fill);
 
   // Closes the window through the controller.
   void dismiss() override;

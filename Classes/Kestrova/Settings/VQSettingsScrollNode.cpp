@@ -92,14 +92,7 @@ void VQSettingsScrollNode::rebuildScrollView() {
   if (!reader || !store) return;
   stage::ui::ScrollView* view = getScrollView(false);
   if (!view) return;
-  const float width = view->getInnerContainerSize().width;
-  float y = getStartY();
-  for (int i = 0; i < rowCount; ++i) {
-    const float h = heightForRowAtIndex(i);
-    VQCellLayout* cell = VQCellLayout::create(stage::Size(width, h));
-    if (!cell) continue;
-    y -= h;
-    cell->setPosition(0.f, y);
+  addCellRows(view, kRowZ, [&](int i, VQCellLayout* cell) {
     VQ_CellLayout_Type cellType = M_CELL_DEFAULT;
     const auto row = static_cast<unsigned long>(i);
     VQSpecifier* specifier = reader->specifierAtIndex(row);
@@ -133,8 +126,7 @@ void VQSettingsScrollNode::rebuildScrollView() {
       cellType = M_CELL_FOOTER;
     }
     cell->updateCell(i, text, cellType);
-    view->addChild(cell, kRowZ, i);
-  }
+  });
 }
 
 void VQSettingsScrollNode::addSwitch(VQCellLayout* cell, int row, const std::string& key) {

@@ -64,14 +64,7 @@ void VQUserListNode::rebuildScrollView() {
   stage::ui::ScrollView* view = getScrollView(false);
   if (!view) return;
   const std::vector<std::string> users = AppMapper::getUsers();
-  const float width = view->getInnerContainerSize().width;
-  float y = getStartY();
-  for (int i = 0; i < rowCount; ++i) {
-    const float h = heightForRowAtIndex(i);
-    VQCellLayout* cell = VQCellLayout::create(stage::Size(width, h));
-    if (!cell) continue;
-    y -= h;
-    cell->setPosition(0.f, y);
+  addCellRows(view, kRowZ, [&](int i, VQCellLayout* cell) {
     std::string text;
     VQ_CellLayout_Type type = M_CELL_DEFAULT;
     const auto row = static_cast<uint64_t>(i);
@@ -104,8 +97,7 @@ void VQUserListNode::rebuildScrollView() {
       }
     }
     cell->updateCell(i, text, type);
-    view->addChild(cell, kRowZ, i);
-  }
+  });
 }
 
 stage::Node* VQUserListNode::rowButton(int row, const std::string& buttonName) const {

@@ -146,14 +146,7 @@ void ExceptionEditor::rebuildScrollView() {
   VQScrollNode::rebuildScrollView();
   stage::ui::ScrollView* view = getScrollView(false);
   if (!view) return;
-  const float width = view->getInnerContainerSize().width;
-  float y = getStartY();
-  for (int i = 0; i < rowCount; ++i) {
-    const float h = heightForRowAtIndex(i);
-    VQCellLayout* cell = VQCellLayout::create(stage::Size(width, h));
-    if (!cell) continue;
-    y -= h;
-    cell->setPosition(0.f, y);
+  addCellRows(view, kRowZ, [&](int i, VQCellLayout* cell) {
     const auto row = static_cast<uint32_t>(i);
     std::string text;
     VQ_CellLayout_Type type = M_CELL_DEFAULT;
@@ -218,8 +211,7 @@ void ExceptionEditor::rebuildScrollView() {
       }
     }
     cell->updateCell(i, text, type);
-    view->addChild(cell, kRowZ, i);
-  }
+  });
 }
 
 bool ExceptionEditor::isCharacterOk(const std::string& character) {

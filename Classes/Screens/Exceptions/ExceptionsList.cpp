@@ -92,14 +92,7 @@ void ExceptionsList::rebuildScrollView() {
   if (!view) return;
   HeldExceptions held;
   const std::vector<UserException*>& exceptions = held.get();
-  const float width = view->getInnerContainerSize().width;
-  float y = getStartY();
-  for (int i = 0; i < rowCount; ++i) {
-    const float h = heightForRowAtIndex(i);
-    VQCellLayout* cell = VQCellLayout::create(stage::Size(width, h));
-    if (!cell) continue;
-    y -= h;
-    cell->setPosition(0.f, y);
+  addCellRows(view, kRowZ, [&](int i, VQCellLayout* cell) {
     const auto row = static_cast<uint64_t>(i);
     std::string text;
     VQ_CellLayout_Type type = M_CELL_DEFAULT;
@@ -120,8 +113,7 @@ void ExceptionsList::rebuildScrollView() {
       cell->setDelegate(this);
     }
     cell->updateCell(i, text, type);
-    view->addChild(cell, kRowZ, i);
-  }
+  });
 }
 
 void ExceptionsList::tagDidClick(VQCellLayout*, int id) {
