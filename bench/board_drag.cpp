@@ -3,7 +3,11 @@
 //   - one board frame (actions, visit and draw list) of the view;
 //   - one drag step: a finger's move of a held tile, through the touch
 //     controller, with the cell search, the word recomputation and the
-//     spelling check it brings (the finger moves fast, so nothing is spoken).
+//     spelling check it brings (the finger moves fast, so nothing is spoken);
+//   - one drop of a tile completing a word: the snap, the word recomputation,
+//     the spelling check (the host's answers cached, or not yet) and the
+//     speech request up to the hand-over to the host (the clock moves on
+//     1.1 s a drop, so every drop speaks; the pipeline is made idle again).
 #include <benchmark/benchmark.h>
 
 #include "Board/AlphabetTouchController.h"
@@ -13,6 +17,7 @@
 #include "Kestrova/Device/VQDevice.h"
 #include "Kestrova/Widgets/VQLayerColor.h"
 #include "Model/TTSModel.h"
+#include "Speech/TTSInstance.h"
 #include "platform/engine/2d/Scene.h"
 #include "platform/engine/2d/SpriteFrameCache.h"
 #include "platform/engine/base/Director.h"
@@ -113,5 +118,28 @@ void BM_DragStepOverThirtyTiles(benchmark::State& state) {
   touch->release();
 }
 BENCHMARK(BM_DragStepOverThirtyTiles)->Unit(benchmark::kMicrosecond);
+
+void BM_DropCompletingAWord(benchmark::State& state) {
+  stage::harness::EngineHarness engine;
+  BenchView* view = setUpBoard(engine);
+  engine.step();
+  const bool cached = state.range(0) == 1;
+  if (cached) {
+    for (VectorLetterSprite* word : view->getCurrentWords()) {
+      view->spellCheckerDid(AlphabetView::getWordStringWithCaseAndForceLowerCase(word, true), true, true);
+    }
+  }
+  TTSInstance::getInstance()->setView(view);
+  LetterSprite* tile = view->getLettersSpritesAdded().at(kTiles / 2);
+  for (auto _ : state) {
+    engine.clock().advance(1.1);
+    tile->stopAllActions();
+    view->letterHasEndedMoving(tile, true, false, nullptr);
+    TTSInstance::getInstance()->resetSpeakingControl();
+  }
+  state.counters["cached"] = static_cast<double>(view->spellCheckCacheSize());
+  TTSInstance::getInstance()->setView(nullptr);
+}
+BENCHMARK(BM_DropCompletingAWord)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

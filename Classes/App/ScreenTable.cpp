@@ -1,5 +1,6 @@
 #include "App/ScreenTable.h"
 
+#include "Kestrova/VQTest/Cpp/VQTestLayer.h"
 #include "Model/TTSModel.h"
 #include "Screens/BoardScreen.h"
 #include "Screens/HomeBaseWindows.h"
@@ -60,6 +61,8 @@ const std::vector<ScreenEntry>& ScreenTable::entries() {
       {"splash", "the launch screen", [] { return SplashLayer::createScene(); }},
       {"word-lists", "the Word List window over the home base, its delegate logging each call",
        [] { return WordListsScreen::createScene(); }},
+      {"test-menu", "the developer test menu (its nine test nodes, BACK IN THE GAME to the home screen)",
+       [] { return VQTestLayer::createScene(); }},
       {"users", "the user list (Select User) in a modal over the home base",
        [] { return SettingsWindows::usersScene(); }},
   };

@@ -275,6 +275,32 @@ class AlphabetView : public AbstractView, public VQViewNodeDelegate {
   // The drop rule, for the released tile.
   void speakAndHighlightDroppedWord(LetterSprite* tile, bool speak);
   const std::string& getLastSpokenWord() const { return _lastSpokenWord; }
+  // Ends the spoken-word highlight: a word lit for less than 0.2 s goes
+  // dark (fast) once 0.2 s have passed, a longer one at once.
+  void stopCurrentSpritesHiglighted();
+  // The end of speech: every word highlight goes when a spoken tile word
+  // asked for it, else the spoken-word highlight ends; then the pipeline
+  // speaks what waited.
+  void speakFinish();
+  void speakFinishEvent(float dt) { (void)dt; speakFinish(); }
+  const stage::Vector<LetterSprite*>& getSpokenLetters() const { return _spokenLetters; }
+  bool getClearHighlightOnSpeechEnd() const { return _clearHighlightOnSpeechEnd; }
+
+  // ---- Offered without a caller in the app ----
+  std::string getWordString(VectorLetterSprite* word) const;
+  std::string getWordsString(const stage::Vector<VectorLetterSprite*>& words) const;
+  // Lights every tile of the tile's word.
+  void higlightWord(LetterSprite* tile);
+  void unhiglightWord(LetterSprite* tile) { unhiglightWordAndDoNotTouchCurrentWord(tile, false); }
+  void unhighlightCCCallBack() { unhiglightWordAndDoNotTouchCurrentWord(nullptr, false); }
+  void endUnhighlight(stage::Ref* ref) { (void)ref; updateWords(); }
+  void endHighlight(stage::Ref* ref) { (void)ref; }
+  // The first previous word that holds the tile, or null.
+  VectorLetterSprite* findPreviousWordForSprite(LetterSprite* tile) const;
+  // The same non-empty sequence of tiles.
+  static bool wordEqualAndOther(VectorLetterSprite* a, VectorLetterSprite* b);
+  // Un-lights the tiles fast and empties the list.
+  void removeHiglightFor(stage::Vector<LetterSprite*>& tiles);
 
   // ---- Words ----
   // Recomputes the words from the grid (not while a recomputation runs),
@@ -322,25 +348,20 @@ class AlphabetView : public AbstractView, public VQViewNodeDelegate {
  protected:
   AlphabetView() = default;
   void fetchGrid();
-  // Removes the spoken highlight, then lets the pipeline speak what waits.
-  void speakFinish();
-  // Ends the spoken highlight, keeping a word lit at least 0.2 s.
-  void stopSpokenHighlight();
-  void unhighlightSpokenTiles();
   // Leaves through backHome() once, whatever asks again.
   void leaveBoard();
   bool _leavingBoard = false;
 
   // Shows the next-place flash at a window point.
   void flashNextPlace(const stage::Vec2& at);
+  // A word of the board to the speech pipeline.
+  void speakBoardWord(const std::string& text);
   // The letter rule, for a tile just made from a key.
   void speakNewLetter(LetterSprite* tile);
   // The tile's window point of a cell (a pair's centre for a two-letter
   // tile); false when the cell (or pair) is taken by another tile.
   bool claimRememberedPlace(LetterSprite* tile, int index, stage::Vec2& point);
 
-  std::vector<LetterSprite*> spokenTiles_;
-  double speakStartTime_ = 0;
   stage::Size _menuLeftSize;
   float _touchScaleFactor = 1.f;
   bool _firstDisplay = true;
@@ -370,6 +391,8 @@ class AlphabetView : public AbstractView, public VQViewNodeDelegate {
   AlphabetTouchController* _touchController = nullptr;  // retained
   std::string _lastSpokenWord;
   double _lastSpokenTime = 0;
+  double _speakStartTime = 0;
+  stage::Vector<LetterSprite*> _spokenLetters;
   stage::Vector<VectorLetterSprite*> _currentWords;
   stage::Vector<VectorLetterSprite*> _previousWords;
   stage::Map<LetterSprite*, ContourSprite*> _contours;

@@ -10,7 +10,7 @@ namespace desktop {
 
 const char* const kUsage =
     "usage: talkboard [--headless] [--script FILE] [--screenshots FOLDER] [--size WIDTHxHEIGHT] [--frames N] [--seed N] [--demo]\n"
-    "                 [--screen NAME]\n";
+    "                 [--screen NAME] [--test-menu]\n";
 
 namespace {
 
@@ -31,6 +31,7 @@ bool parseSize(const std::string& text, int* width, int* height) {
 
 CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
   CommandLine line;
+  bool testMenu = false;
   for (size_t i = 0; i < arguments.size(); ++i) {
     const std::string& argument = arguments[i];
     auto value = [&](std::string* out) {
@@ -60,10 +61,21 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
       }
     } else if (argument == "--screen") {
       if (!value(&line.screen)) break;
+      if (testMenu && line.screen != kTestMenuScreen) {
+        line.error = "--test-menu and --screen can not be used together";
+        break;
+      }
       if (line.screen.empty()) {
         line.error = "--screen takes a screen name";
         break;
       }
+    } else if (argument == "--test-menu") {
+      testMenu = true;
+      if (!line.screen.empty() && line.screen != kTestMenuScreen) {
+        line.error = "--test-menu and --screen can not be used together";
+        break;
+      }
+      line.screen = kTestMenuScreen;
     } else if (argument == "--frames") {
       if (!value(&text)) break;
       char* end = nullptr;

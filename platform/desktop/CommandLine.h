@@ -2,7 +2,7 @@
 //
 //   talkboard [--headless] [--script FILE] [--screenshots FOLDER]
 //             [--size WIDTHxHEIGHT] [--frames N] [--seed N] [--demo]
-//             [--screen NAME]
+//             [--screen NAME] [--test-menu]
 //
 //   --headless     draw offscreen (also chosen by itself when there is no
 //                  display)
@@ -15,6 +15,7 @@
 //   --demo         show the engine stand-in's demo scene instead of the app
 //   --screen       start the app as always, then show the named screen in
 //                  place of the launch screen (the app checks the name)
+//   --test-menu    the developer test menu: the same as --screen test-menu
 #pragma once
 
 #include <string>
@@ -36,5 +37,7 @@ struct CommandLine {
 CommandLine parseCommandLine(const std::vector<std::string>& arguments);
 
 extern const char* const kUsage;
+// The screen --test-menu opens.
+inline constexpr const char* kTestMenuScreen = "test-menu";
 
 }  // namespace desktop

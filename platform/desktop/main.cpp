@@ -48,8 +48,9 @@ int main(int argc, char** argv) {
   host::installDesktopHost(host::DesktopHostConfig::fromEnvironment());
   host::DesktopMedia::Options mediaOptions;
   if (options.headless) {
-    // A scripted run is silent and never opens the microphone.
-    mediaOptions.mode = host::AudioOutput::Mode::Timer;
+    // A scripted run is silent, never opens the microphone, and plays its
+    // sound (speech included) in step with its frames.
+    mediaOptions.mode = host::AudioOutput::Mode::Manual;
     mediaOptions.useMicrophone = false;
   }
   auto media = std::make_unique<host::DesktopMedia>(host::HostRegistry::get(), mediaOptions);
@@ -58,6 +59,10 @@ int main(int argc, char** argv) {
   installVQNatives();
   desktop::AppBinding binding = desktop::appLaunchBinding();
   if (line.demo) binding = desktop::standInBinding(binding);
+  host::AudioOutput& output = media->output();
+  if (output.mode() == host::AudioOutput::Mode::Manual) {
+    binding.frameStepped = [&output](float dt) { output.advance(static_cast<double>(dt)); };
+  }
 
   desktop::DesktopApp app(options, binding);
   const int status = app.run();

@@ -52,6 +52,8 @@ class TouchBoard : public AlphabetView {
                      tile != nullptr ? tile->getPosition() : stage::Vec2()});
     AlphabetView::letterHasEndedMoving(tile, speak, removed, word);
   }
+  // Phonics are recorded, not played.
+  void playPhonic(const std::string& letter) override { phonics.push_back(letter); }
   void setScrambling(bool on) { _scrambling = on; }
   void setViewMode(int mode) { _viewMode = mode; }
   void setAllowToRemove(bool allow) { _allowToRemoveLetters = allow; }
@@ -61,6 +63,7 @@ class TouchBoard : public AlphabetView {
   std::vector<Touched> touched;
   std::vector<Moved> moved;
   std::vector<Ended> ended;
+  std::vector<std::string> phonics;
 
  private:
   TouchBoard() = default;
@@ -74,6 +77,8 @@ class TouchFixture : public keyboardtest::KeyboardFixture {
     useScreen(frame, dpi);
     EXPECT_TRUE(model()->initAll());
     model()->setAutoPlacement(autoPlacement);
+    // Not a first display: no help bubbles over the tiles, no spoken introduction.
+    model()->firstBoardDisplay = false;
     view = TouchBoard::create();
     EXPECT_NE(view, nullptr);
     stage::Scene* scene = stage::Scene::create();
@@ -135,7 +140,7 @@ class TouchFixture : public keyboardtest::KeyboardFixture {
   }
   std::vector<std::string> spoken() {
     std::vector<std::string> texts;
-    for (const auto& call : host.callsTo(host::methods::kSpeak)) texts.push_back(host::asText(call.args.at(1)));
+    for (const auto& call : host.callsTo(host::methods::kStartSpeakingText)) texts.push_back(host::asText(call.args.at(1)));
     return texts;
   }
   // The tiles in the letters layer and the outlines in theirs.

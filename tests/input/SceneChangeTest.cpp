@@ -149,5 +149,30 @@ TEST_F(SceneChangeTest, TouchesDuringATransitionReachNobody) {
   EXPECT_EQ(touches, 1);
 }
 
+TEST_F(SceneChangeTest, MoveInComesOverTheOldSceneAndZeroSecondsHandsOverNextFrame) {
+  auto* first = NamedScene::create("first", &log);
+  director()->runWithScene(first);
+  auto* second = NamedScene::create("second", &log);
+  director()->replaceScene(TransitionMoveInL::create(0.4f, second));
+  engine.step();
+  EXPECT_LT(second->getPositionX(), 0.f);
+  engine.advance(0.2);
+  EXPECT_GT(second->getPositionX(), -1024.f);
+  EXPECT_FLOAT_EQ(first->getPositionX(), 0.f);  // the old scene stays
+  engine.advance(0.3);
+  EXPECT_EQ(director()->getRunningScene(), second);
+  EXPECT_FLOAT_EQ(second->getPositionX(), 0.f);
+
+  auto* third = NamedScene::create("third", &log);
+  director()->replaceScene(TransitionMoveInL::create(0.f, third));
+  engine.step();
+  EXPECT_TRUE(director()->isInTransition());
+  engine.step();
+  EXPECT_EQ(director()->getRunningScene(), third);
+  EXPECT_FLOAT_EQ(third->getPositionX(), 0.f);
+  EXPECT_EQ(std::vector<std::string>(log.end() - 2, log.end()),
+            (std::vector<std::string>{"enter third", "exit second"}));
+}
+
 }  // namespace
 }  // namespace stage

@@ -103,3 +103,23 @@ TEST(BoardRunTest, KeysBecomeTilesThatAreDraggedBackAndCarriedAsAWord) {
 }
 
 }  // namespace
+
+namespace {
+
+// The word a tap completes is heard with its tiles lit: enlarged, a lit
+// tile's face reaches 40 points left of its cell's centre, a plain one's
+// does not.
+TEST(BoardRunTest, TheWordATapCompletesIsLitWhileItIsSaid) {
+  ScreenRun run("board-speak");
+  ASSERT_EQ(run.start({"--screen", "board", "--seed", "3"}, "board-speak.run"), 0) << run.errors();
+  const desktop::RgbaImage speaking = run.screenshot("board-speaking");
+  const desktop::RgbaImage spoken = run.screenshot("board-spoken");
+  for (int column : {1, 2, 3}) {
+    SCOPED_TRACE(column);
+    EXPECT_TRUE(isTileFace(at(speaking, columnX(column) - 40.f, lineY(0))));
+    EXPECT_TRUE(isEmptyCell(at(spoken, columnX(column) - 40.f, lineY(0))));
+    EXPECT_TRUE(isTileFace(at(spoken, columnX(column) - 30.f, lineY(0))));  // still there
+  }
+}
+
+}  // namespace

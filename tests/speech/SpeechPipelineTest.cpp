@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Kestrova/Widgets/VQLayerColor.h"
 #include "Speech/VQTTSHelp.h"
 #include "platform/engine/base/Log.h"
 
@@ -246,7 +247,11 @@ TEST_F(SpeechTest, ASpokenWordStaysLitAtLeastAFifthOfASecond) {
   RecordingView* view = attachView();
   VectorLetterSprite* words[] = {makeWord({"c", "a", "t"}), makeWord({"d", "o", "g"}),
                                  makeWord({"s", "u", "n"})};
-  for (VectorLetterSprite* word : words) view->grid()->addWord(word);
+  for (VectorLetterSprite* word : words) {
+    view->grid()->addWord(word);
+    // On the board's tile layer, where the highlight takes tiles back.
+    for (LetterSprite* tile : word->_letters) view->getLettersLayer()->addChild(tile);
+  }
   auto lit = [&words]() {
     std::string state;
     for (VectorLetterSprite* word : words) state += word->_letters.at(0)->getHighLight() ? "1" : "0";

@@ -35,12 +35,19 @@ TEST(CommandLineTest, RefusesWhatItCanNotRead) {
       {"--frames", "ten"},    {"--script"},         {"--script", "/no/such/script.txt"},
       {"--fullscreen"},       {"--seed"},           {"--seed", "-3"},         {"--seed", "7x"},
       {"--seed", ""},         {"--seed", "18446744073709551616"},
+      {"--test-menu", "--screen", "home"},                {"--screen", "home", "--test-menu"},
   };
   for (const auto& arguments : bad) {
     SCOPED_TRACE(arguments.front() + (arguments.size() > 1 ? " " + arguments[1] : ""));
     EXPECT_NE(desktop::parseCommandLine(arguments).error, "");
   }
   EXPECT_EQ(desktop::parseCommandLine({}).error, "");
+}
+
+TEST(CommandLineTest, TestMenuIsItsScreen) {
+  EXPECT_EQ(desktop::parseCommandLine({"--test-menu"}).screen, "test-menu");
+  EXPECT_EQ(desktop::parseCommandLine({"--test-menu", "--screen", "test-menu"}).error, "");
+  EXPECT_EQ(desktop::parseCommandLine({"--headless", "--test-menu"}).screen, "test-menu");
 }
 
 }  // namespace

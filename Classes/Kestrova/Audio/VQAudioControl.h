@@ -31,6 +31,7 @@
 #include "Kestrova/Audio/VQAudioControlDelegate.h"
 #include "Kestrova/Audio/VQAudioFileType.h"
 #include "Kestrova/Audio/VQRecordButtonDelegate.h"
+#include "Kestrova/Widgets/VQPalette.h"
 #include "platform/engine/2d/Node.h"
 
 class VQButton;
@@ -46,7 +47,7 @@ class VQAudioControl : public stage::Node, public VQRecordButtonDelegate {
   static constexpr int kButtonZ = 10;
   static constexpr int kMessageZ = 100;
   static constexpr const char* kPlayPicture = "vqui/playIcon.png";
-  static constexpr stage::Color3B kPlayTint{166, 203, 12};
+  static constexpr stage::Color3B kPlayTint = VQ_PLAY_BT_UI_COLOR;
 
   // Null when the node can not be made.
   static VQAudioControl* create(const std::string& name, VQ_Audio_File_Type type, const stage::Size& size);

@@ -17,6 +17,7 @@
 
 #include "Kestrova/Audio/VQRecordButtonDelegate.h"
 #include "Kestrova/Widgets/VQButton.h"
+#include "Kestrova/Widgets/VQPalette.h"
 
 class VQRecordButton : public VQButton {
  public:
@@ -25,10 +26,10 @@ class VQRecordButton : public VQButton {
   static constexpr const char* kBeep = "recordbeeplong";
   static constexpr int kCountdownTag = 44090001;
   static constexpr int kBlinkTag = 44090002;
-  static constexpr stage::Color3B kRecordTint{211, 31, 59};
-  static constexpr stage::Color3B kStopTint{90, 85, 165};
-  static constexpr stage::Color3B kBlinkRed{222, 0, 49};
-  static constexpr stage::Color3B kBlinkGreen{127, 158, 44};
+  static constexpr stage::Color3B kRecordTint = VQ_RECORD_BT_UI_COLOR;
+  static constexpr stage::Color3B kStopTint = VQ_STOP_BT_UI_COLOR;
+  static constexpr stage::Color3B kBlinkRed = VQ_RED_COLOR;
+  static constexpr stage::Color3B kBlinkGreen = VQ_GREEN_BITDARKER_COLOR;
 
   // Null when the button's textures or picture can not be loaded.
   static VQRecordButton* create(const stage::Size& size);

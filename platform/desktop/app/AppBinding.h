@@ -48,6 +48,10 @@ struct AppBinding {
   std::function<void()> deleteBackward;
   std::function<void()> returnKey;
 
+  // A headless run's frame of `dt` seconds is about to run (the host's
+  // silent audio output is moved on by it, so speech keeps the frames' time).
+  std::function<void(float dt)> frameStepped;
+
   // The draw list of the last frame, drawn after each frame.
   std::function<std::shared_ptr<const stage::DrawList>()> drawList;
 };

@@ -103,7 +103,10 @@ bool DesktopApp::start() {
 }
 
 void DesktopApp::frame(float dt) {
-  if (frameClock_) frameClock_->advance(dt);
+  if (frameClock_) {
+    frameClock_->advance(dt);
+    call(binding_.frameStepped, dt);
+  }
   stage::Director::getInstance()->mainLoop(dt);
   ++framesRun_;
   if (!inBackground_) draw(false, "");

@@ -96,6 +96,23 @@ void TransitionSlideInL::startMoving() {
                                         CallFunc::create([this] { finish(); })));
 }
 
+TransitionMoveInL* TransitionMoveInL::create(float duration, Scene* scene) {
+  auto* transition = new TransitionMoveInL();
+  return finishCreate(transition, transition->initWithDuration(duration, scene));
+}
+
+void TransitionMoveInL::startMoving() {
+  if (duration_ <= 0.f) {
+    // Nothing to move: the incoming scene takes over at the next action step.
+    runAction(CallFunc::create([this] { finish(); }));
+    return;
+  }
+  const float width = Director::getInstance()->getWinSize().width;
+  inScene_->setPosition(-width, 0.f);
+  inScene_->runAction(Sequence::create(EaseOut::create(MoveTo::create(duration_, Vec2::ZERO), 2.f),
+                                       CallFunc::create([this] { finish(); })));
+}
+
 TransitionSlideInR* TransitionSlideInR::create(float duration, Scene* scene) {
   auto* transition = new TransitionSlideInR();
   return finishCreate(transition, transition->initWithDuration(duration, scene));

@@ -7,7 +7,9 @@
 //
 // TransitionSlideInL: the incoming scene slides in from the left, pushing the
 // outgoing one out to the right; TransitionSlideInR the other way. Both ease
-// out (rate 2).
+// out (rate 2). TransitionMoveInL: the incoming scene moves in from the left
+// over the outgoing one, which stays (ease out, rate 2); a duration of 0
+// hands over in the next frame.
 #pragma once
 
 #include "platform/engine/2d/Scene.h"
@@ -55,6 +57,15 @@ class TransitionSlideInL : public TransitionScene {
   TransitionSlideInL() = default;
   void startMoving() override;
   virtual float direction() const { return 1.f; }
+};
+
+class TransitionMoveInL : public TransitionScene {
+ public:
+  static TransitionMoveInL* create(float duration, Scene* scene);
+
+ protected:
+  TransitionMoveInL() = default;
+  void startMoving() override;
 };
 
 class TransitionSlideInR : public TransitionSlideInL {

@@ -26,7 +26,46 @@ void Layout::copySpecialProperties(Widget* model) {
     gradientEnd_ = layout->gradientEnd_;
     backgroundOpacity_ = layout->backgroundOpacity_;
     layoutType_ = layout->layoutType_;
+    backgroundScale9_ = layout->backgroundScale9_;
+    backgroundImageColor_ = layout->backgroundImageColor_;
+    setBackGroundImage(layout->backgroundFile_);
   }
+}
+
+void Layout::setBackGroundImage(const std::string& file) {
+  if (backgroundImage_) {
+    removeProtectedChild(backgroundImage_, true);
+    backgroundImage_ = nullptr;
+  }
+  backgroundFile_ = file;
+  if (file.empty()) return;
+  backgroundImage_ = Scale9Sprite::create(file);
+  if (!backgroundImage_) return;
+  backgroundImage_->setColor(backgroundImageColor_);
+  addProtectedChild(backgroundImage_, -1, INVALID_TAG);
+  placeBackGroundImage();
+}
+
+void Layout::setBackGroundImageScale9Enabled(bool enabled) {
+  backgroundScale9_ = enabled;
+  placeBackGroundImage();
+}
+
+void Layout::setBackGroundImageColor(const Color3B& color) {
+  backgroundImageColor_ = color;
+  if (backgroundImage_) backgroundImage_->setColor(color);
+}
+
+void Layout::onSizeChanged() {
+  Widget::onSizeChanged();
+  placeBackGroundImage();
+}
+
+void Layout::placeBackGroundImage() {
+  if (!backgroundImage_) return;
+  backgroundImage_->setScale9Enabled(backgroundScale9_);
+  backgroundImage_->setContentSize(backgroundScale9_ ? contentSize_ : backgroundImage_->getOriginalSize());
+  backgroundImage_->setPosition(contentSize_.width / 2.f, contentSize_.height / 2.f);
 }
 
 void Layout::visit(Renderer* renderer, const AffineTransform& parentTransform, uint32_t parentFlags) {

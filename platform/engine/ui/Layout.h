@@ -3,8 +3,15 @@
 // draw list; hits outside it miss its child widgets too). It is anchored at
 // its bottom-left corner, takes the size it is given and does not listen to
 // touches unless asked. Children are placed by their own positions.
+//
+// A background image (a protected child under every child) either fills the
+// content box as a 9-slice or, with 9-slice off, keeps its own size at the
+// centre; its colour tints it. Clones take the same image, switch and tint.
 #pragma once
 
+#include <string>
+
+#include "platform/engine/ui/Scale9Sprite.h"
 #include "platform/engine/ui/Widget.h"
 
 namespace stage::ui {
@@ -30,6 +37,17 @@ class Layout : public Widget {
   const Color3B& getBackGroundColor() const { return backgroundColor_; }
   void setBackGroundColorOpacity(uint8_t opacity) { backgroundOpacity_ = opacity; }
   uint8_t getBackGroundColorOpacity() const { return backgroundOpacity_; }
+  // An empty name removes the image; a picture that can not be loaded
+  // leaves none.
+  void setBackGroundImage(const std::string& file);
+  const std::string& getBackGroundImageFile() const { return backgroundFile_; }
+  void setBackGroundImageScale9Enabled(bool enabled);
+  bool isBackGroundImageScale9Enabled() const { return backgroundScale9_; }
+  void setBackGroundImageColor(const Color3B& color);
+  const Color3B& getBackGroundImageColor() const { return backgroundImageColor_; }
+  // The image's node, or null.
+  Scale9Sprite* getBackGroundImage() const { return backgroundImage_; }
+
   void setLayoutType(Type type) { layoutType_ = type; }
   Type getLayoutType() const { return layoutType_; }
 
@@ -40,6 +58,12 @@ class Layout : public Widget {
   Layout() = default;
   Widget* createCloneInstance() override { return Layout::create(); }
   void copySpecialProperties(Widget* model) override;
+  void onSizeChanged() override;
+
+ private:
+  void placeBackGroundImage();
+
+ protected:
 
   bool clippingEnabled_ = false;
   BackGroundColorType backgroundType_ = BackGroundColorType::NONE;
@@ -47,6 +71,10 @@ class Layout : public Widget {
   Color3B gradientEnd_;
   uint8_t backgroundOpacity_ = 255;
   Type layoutType_ = Type::ABSOLUTE;
+  std::string backgroundFile_;
+  bool backgroundScale9_ = false;
+  Color3B backgroundImageColor_{255, 255, 255};
+  Scale9Sprite* backgroundImage_ = nullptr;
 };
 
 }  // namespace stage::ui
