@@ -181,6 +181,31 @@ TEST_F(BoardTilesTest, ATouchOnAFreeCellPresetsTheNextPlaceOnlyWithAutomaticPlac
   }
 }
 
+TEST_F(BoardTilesTest, TheWordHighlightEventKeepsOutlinesOnlyWhenAlwaysShownAndAllowed) {
+  struct Case {
+    bool always, hidden, animate;
+    size_t outlines;
+  };
+  const Case cases[] = {{true, false, true, 3}, {true, false, false, 3}, {false, false, true, 0}, {true, true, true, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.always) + std::to_string(c.hidden) + std::to_string(c.animate));
+    open(false);
+    setting("alwaysContour", stage::Value(c.always));
+    setting("animateWrongContour", stage::Value(c.animate));
+    put("c", 8);
+    put("a", 9);
+    put("t", 10);
+    view->hideContours = c.hidden;
+    view->modelChanged(AppConstants::TTSNOTIF_WORD_HIGHLIGHT);
+    EXPECT_EQ(outlinesInLayer(), c.outlines);
+    for (LetterSprite* t : view->getLettersSpritesAdded()) {
+      if (ContourSprite* outline = view->getContourForLetter(t)) {
+        EXPECT_EQ(outline->getAnimateWrong(), c.animate);
+      }
+    }
+  }
+}
+
 TEST_F(BoardTilesTest, TheScrambledViewKeepsATileWhileItShuffles) {
   open(false);
   LetterSprite* tile = put("m", 5);

@@ -54,6 +54,7 @@ class TouchBoard : public AlphabetView {
   }
   // Phonics are recorded, not played.
   void playPhonic(const std::string& letter) override { phonics.push_back(letter); }
+  bool forceToHideContour() override { return hideContours; }
   void setScrambling(bool on) { _scrambling = on; }
   void setViewMode(int mode) { _viewMode = mode; }
   void setAllowToRemove(bool allow) { _allowToRemoveLetters = allow; }
@@ -64,6 +65,7 @@ class TouchBoard : public AlphabetView {
   std::vector<Moved> moved;
   std::vector<Ended> ended;
   std::vector<std::string> phonics;
+  bool hideContours = false;
 
  private:
   TouchBoard() = default;
