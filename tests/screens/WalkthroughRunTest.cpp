@@ -82,7 +82,25 @@ void checkBoard(const Walk& walk) {
   SCOPED_TRACE("board");
   EXPECT_FALSE(homeshot::showsAModeCard(walk.shot("board")));
   EXPECT_TRUE(walk.showsAt("board", 512, 700, {244, 239, 229, 255})) << "the board's paper";
+  // Three tiles in the first cells of the top line, the word said whole.
+  for (float x : {201.f, 329.f, 455.f}) {
+    EXPECT_FALSE(walk.showsAt("board-word", x, 701, {244, 239, 229, 255})) << "a tile at " << x;
+  }
+  EXPECT_NE(walk.run().errors().find("speech (silent): cat\n"), std::string::npos);
   homeshot::expectHome(walk.shot("home-from-board"));
+}
+
+void checkQuiz(const Walk& walk) {
+  SCOPED_TRACE("spelling quiz");
+  EXPECT_TRUE(walk.showsAt("word-lists", 500, 468, kWhite)) << "the window's rows";
+  // The quiz bar's hint button, and the first word asked aloud once its
+  // help bubbles were closed.
+  EXPECT_TRUE(walk.showsAt("quiz", 200, 725, {255, 179, 0, 255})) << "the hint button";
+  EXPECT_FALSE(walk.showsAt("quiz", 500, 468, kWhite)) << "the Word List window is gone";
+  EXPECT_TRUE(walk.showsAt("quiz-asked", 200, 725, {255, 179, 0, 255}));
+  EXPECT_NE(walk.run().errors().find("speech (silent): Spell. "), std::string::npos);
+  EXPECT_FALSE(walk.showsAWindowHeader("home-from-quiz"));
+  homeshot::expectHome(walk.shot("home-from-quiz"));
 }
 
 void checkParents(const Walk& walk) {
@@ -140,6 +158,7 @@ TEST(WalkthroughRunTest, EveryScreenFromAFirstStartByTapsAndTheBackKey) {
   ASSERT_EQ(walk.start(), 0) << walk.run().errors();
   checkStart(walk);
   checkBoard(walk);
+  checkQuiz(walk);
   checkParents(walk);
   checkOtherApps(walk);
   checkUsers(walk);
