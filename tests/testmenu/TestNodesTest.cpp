@@ -46,8 +46,8 @@ TEST_F(TestNodesTest, ButtonColumnHangsFromTheTop) {
   EXPECT_EQ(count, 8u);
 }
 
-// The two palettes written out as the specification of the test menu has
-// them: a drift between the named constants and these tables shows here.
+// The two palettes written out by hand, value by value: a drift between the
+// named constants and these tables shows here.
 TEST_F(TestNodesTest, PalettesMatchTheirTables) {
   using C = stage::Color3B;
   const VQNamedColors toolkit = {
