@@ -14,14 +14,6 @@ using boardtest::TouchFixture;
 
 class BoardSpeechTest : public TouchFixture {
  protected:
-  LetterSprite* put(const std::string& letter, int index) {
-    LetterSprite* tile = view->addLetterFromStringAndAt(letter, cellPoint(index));
-    EXPECT_NE(tile, nullptr) << letter;
-    if (tile != nullptr) {
-      EXPECT_NE(grid->findPlaceForLetter(tile), stage::Vec2(-1, -1));
-    }
-    return tile;
-  }
   // The texts handed to the host, without the engine's tags in front.
   std::vector<std::string> said() {
     std::vector<std::string> words;

@@ -12,18 +12,7 @@ namespace {
 
 using boardtest::TouchFixture;
 
-class BoardTilesTest : public TouchFixture {
- protected:
-  // A tile of that letter put into a cell by hand.
-  LetterSprite* put(const std::string& letter, int index) {
-    LetterSprite* tile = view->addLetterFromStringAndAt(letter, cellPoint(index));
-    EXPECT_NE(tile, nullptr) << letter;
-    if (tile != nullptr) {
-      EXPECT_NE(grid->findPlaceForLetter(tile), stage::Vec2(-1, -1));
-    }
-    return tile;
-  }
-};
+class BoardTilesTest : public TouchFixture {};
 
 TEST_F(BoardTilesTest, ATileWithoutACellSpinsBackToItsCellOrToItsKey) {
   for (bool cellTaken : {false, true}) {

@@ -111,6 +111,15 @@ class TouchFixture : public keyboardtest::KeyboardFixture {
   }
   // A cell's centre on the window.
   stage::Vec2 cellPoint(int index) const { return grid->getPointForIndex(index) + VQDevice::getInstance()->getOrigin(); }
+  // A tile of that letter put into a cell by hand.
+  LetterSprite* put(const std::string& letter, int index) {
+    LetterSprite* tile = view->addLetterFromStringAndAt(letter, cellPoint(index));
+    EXPECT_NE(tile, nullptr) << letter;
+    if (tile != nullptr) {
+      EXPECT_NE(grid->findPlaceForLetter(tile), stage::Vec2(-1, -1));
+    }
+    return tile;
+  }
 
   void down(int id, const stage::Vec2& at) { stage::TouchInput::touchesBegan({{id, at}}); }
   void move(int id, const stage::Vec2& at) { stage::TouchInput::touchesMoved({{id, at}}); }
