@@ -1,6 +1,7 @@
 #include "platform/desktop/app/DesktopSurface.h"
 
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include "platform/engine/base/Log.h"
@@ -34,6 +35,7 @@ void DesktopSurface::close() {
   offscreen_ = nullptr;
   if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
   videoStarted_ = false;
+  software_ = false;
 }
 
 bool DesktopSurface::openWindow(const std::string& title, int width, int height,
@@ -81,6 +83,8 @@ bool DesktopSurface::openWindow(const std::string& title, int width, int height,
     close();
     return false;
   }
+  SDL_RendererInfo info;
+  software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && info.name && std::strcmp(info.name, "software") == 0;
   return true;
 }
 
@@ -132,6 +136,27 @@ void DesktopSurface::clear() {
 
 void DesktopSurface::present() {
   if (renderer_ && window_) SDL_RenderPresent(renderer_);
+}
+
+void DesktopSurface::present(const std::vector<PixelBox>& boxes) {
+  if (!renderer_ || !window_) return;
+  if (!software_) {
+    SDL_RenderPresent(renderer_);
+    return;
+  }
+  // The software renderer draws into the window's surface; only the boxes
+  // painted again go to the screen.
+  std::vector<SDL_Rect> rects;
+  const int w = width(), h = height();
+  for (const PixelBox& box : boxes) {
+    const PixelBox cut = box.cutTo({0, 0, w, h});
+    if (!cut.empty()) rects.push_back({cut.x0, cut.y0, cut.x1 - cut.x0, cut.y1 - cut.y0});
+  }
+  SDL_RenderFlush(renderer_);
+  if (!rects.empty() && SDL_UpdateWindowSurfaceRects(window_, rects.data(), static_cast<int>(rects.size())) != 0) {
+    // The surface was made anew (a resize on its way): show it all.
+    SDL_RenderPresent(renderer_);
+  }
 }
 
 RgbaImage DesktopSurface::readPixels() const {
