@@ -220,10 +220,12 @@ void DrawListRenderer::drawRendered(const stage::Texture2D& texture, SDL_Texture
   if (const auto& content = texture.getRenderedContent()) {
     ++depth_;
     const float scale = stage::Director::getInstance()->getContentScaleFactor();
-    const SDL_Rect outer = viewport_, outerClip = clip_;
+    const SDL_Rect outer = viewport_, outerClip = clip_, outerScissor = scissor_, outerTarget = target_;
     draw(*content, PixelMapping::forRenderedTexture(scale), SDL_Rect{0, 0, texture.getPixelsWide(), texture.getPixelsHigh()});
     viewport_ = outer;
     clip_ = outerClip;
+    scissor_ = outerScissor;
+    target_ = outerTarget;
     --depth_;
   }
   SDL_SetRenderTarget(renderer_, previous);
@@ -266,7 +268,7 @@ void DrawListRenderer::draw(const stage::DrawList& list, const PixelMapping& map
 
 void DrawListRenderer::drawCommands(const stage::DrawList& list, const PixelMapping& mapping, const SDL_Rect& viewport,
                                     const SDL_Rect& bound, const std::vector<CommandBox>* boxes) {
-  viewport_ = viewport;
+  begin(viewport);
   clip_ = bound;
   const PixelBox area{bound.x, bound.y, bound.x + bound.w, bound.y + bound.h};
   SDL_RenderSetClipRect(renderer_, &clip_);
@@ -292,6 +294,7 @@ void DrawListRenderer::drawCommands(const stage::DrawList& list, const PixelMapp
         if (command.scissorBox.size.width > 0.f || command.scissorBox.size.height > 0.f) {
           setScissor(command.scissorBox);
         } else {
+          scissor_ = viewport_;
           SDL_RenderSetClipRect(renderer_, &clip_);
         }
         break;
@@ -300,7 +303,19 @@ void DrawListRenderer::drawCommands(const stage::DrawList& list, const PixelMapp
   SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
-void DrawListRenderer::setScissor(const stage::Rect& box) {
+void DrawListRenderer::begin(const SDL_Rect& viewport) {
+  viewport_ = viewport;
+  clip_ = viewport;
+  scissor_ = viewport;
+  target_ = SDL_Rect{0, 0, 0, 0};
+  if (SDL_Texture* target = SDL_GetRenderTarget(renderer_)) {
+    SDL_QueryTexture(target, nullptr, nullptr, &target_.w, &target_.h);
+  } else {
+    SDL_GetRendererOutputSize(renderer_, &target_.w, &target_.h);
+  }
+}
+
+SDL_Rect DrawListRenderer::scissorRect(const stage::Rect& box) const {
   // Boxes are in frame pixels counted from the frame's bottom-left corner.
   const float frameHeight = static_cast<float>(viewport_.h);
   const int x = static_cast<int>(std::floor(box.origin.x));
@@ -309,14 +324,22 @@ void DrawListRenderer::setScissor(const stage::Rect& box) {
   const int h = static_cast<int>(std::ceil(frameHeight - box.origin.y)) - top;
   const SDL_Rect asked{viewport_.x + x, viewport_.y + top, std::max(w, 0), std::max(h, 0)};
   SDL_Rect rect;
+  if (!SDL_IntersectRect(&asked, &viewport_, &rect)) rect = {0, 0, 0, 0};
+  return rect;
+}
+
+void DrawListRenderer::setScissor(const stage::Rect& box) {
+  scissor_ = scissorRect(box);
+  SDL_Rect rect;
   // An empty clip must hide everything; SDL reads a 0 x 0 rect as "no clip".
-  if (!SDL_IntersectRect(&asked, &clip_, &rect)) rect = {-2, -2, 1, 1};
+  if (!SDL_IntersectRect(&scissor_, &clip_, &rect)) rect = {-2, -2, 1, 1};
   SDL_RenderSetClipRect(renderer_, &rect);
 }
 
 std::vector<CommandBox> DrawListRenderer::measure(const stage::DrawList& list, const PixelMapping& mapping,
                                                   const SDL_Rect& viewport) {
   const PixelBox frame{viewport.x, viewport.y, viewport.x + viewport.w, viewport.y + viewport.h};
+  begin(viewport);
   std::vector<CommandBox> boxes;
   boxes.reserve(list.commands.size());
   for (const stage::DrawCommand& command : list.commands) {
@@ -326,8 +349,14 @@ std::vector<CommandBox> DrawListRenderer::measure(const stage::DrawList& list, c
       case stage::DrawCommand::Kind::LABEL: box = labelBox(command, mapping); break;
       case stage::DrawCommand::Kind::PRIMITIVES: box = primitivesBox(command, mapping); break;
       case stage::DrawCommand::Kind::CUSTOM: box = {frame, false}; break;
-      case stage::DrawCommand::Kind::SCISSOR_ON:
-      case stage::DrawCommand::Kind::SCISSOR_OFF: break;
+      case stage::DrawCommand::Kind::SCISSOR_ON: scissor_ = scissorRect(command.scissorBox); break;
+      case stage::DrawCommand::Kind::SCISSOR_OFF:
+        if (command.scissorBox.size.width > 0.f || command.scissorBox.size.height > 0.f) {
+          scissor_ = scissorRect(command.scissorBox);
+        } else {
+          scissor_ = viewport_;
+        }
+        break;
     }
     box.box = box.box.cutTo(frame);
     boxes.push_back(box);
@@ -368,6 +397,31 @@ PictureVariant DrawListRenderer::variantOf(const stage::DrawCommand& command, SD
   return command.program->getEffect() == stage::GLProgram::Effect::GREY ? PictureVariant::Grey : PictureVariant::Plain;
 }
 
+SDL_Texture* DrawListRenderer::stretchedFor(const stage::DrawCommand& command, SDL_Texture* texture,
+                                            PictureVariant variant, const SDL_Rect& part,
+                                            const std::array<Vec2, 4>& pixels) {
+  const RectangleCopy copy = planCopy(pixels, command.flipX, command.flipY);
+  if (!copy.rectangle || copy.empty || !copy.straight()) return nullptr;
+  const SDL_FRect& t = copy.target;
+  if (!whole(t.x) || !whole(t.y) || !whole(t.w) || !whole(t.h)) return nullptr;
+  const SDL_Rect target{static_cast<int>(t.x), static_cast<int>(t.y), static_cast<int>(t.w), static_cast<int>(t.h)};
+  if (target.w == part.w && target.h == part.h) return nullptr;
+  // SDL stretches a linear picture into one of the target's size, then
+  // blends that; a nearest one it samples as it blends.
+  SDL_ScaleMode mode = SDL_ScaleModeNearest;
+  if (SDL_GetTextureScaleMode(texture, &mode) != 0 || mode != SDL_ScaleModeLinear) return nullptr;
+  // Cut by a clip (other than the target's own edges), SDL stretches only
+  // the part left, sampled otherwise: the copy would not match it.
+  SDL_Rect shown;
+  if (SDL_IntersectRect(&target, &target_, &shown)) {
+    SDL_Rect kept;
+    if (!SDL_IntersectRect(&shown, &scissor_, &kept) || !SDL_RectEquals(&kept, &shown)) return nullptr;
+  }
+  const stage::Texture2D& source = *command.texture;
+  return textures_.stretched(source.getId(), source.isRendered() ? source.getContentVersion() : 0, variant, texture,
+                             part, target.w, target.h);
+}
+
 CommandBox DrawListRenderer::quadBox(const stage::DrawCommand& command, const PixelMapping& mapping) {
   const stage::Rect& q = command.quad;
   if (command.color.a == 0 || q.size.width == 0.f || q.size.height == 0.f) return {};
@@ -375,10 +429,16 @@ CommandBox DrawListRenderer::quadBox(const stage::DrawCommand& command, const Pi
   // Plain rectangles are filled, whatever the clip, pixel for pixel alike.
   if (!command.texture) return {cornersBox(pixels, 2), true};
   SDL_Color colour = toSdl(command.color);
-  // Also keeps the texture in the store while the quad is shown.
-  if (!textureFor(*command.texture, variantOf(command, &colour), depth_)) return {};
+  const PictureVariant variant = variantOf(command, &colour);
+  // Also keeps the texture (and its stretched copy) in the store while the
+  // quad is shown.
+  SDL_Texture* texture = textureFor(*command.texture, variant, depth_);
+  if (!texture) return {};
   if (command.textureRotated) return {cornersBox(pixels, 2), false};
-  return pictureBox(texturePart(command.textureRect), pixels, command.flipX, command.flipY);
+  const SDL_Rect part = texturePart(command.textureRect);
+  CommandBox box = pictureBox(part, pixels, command.flipX, command.flipY);
+  if (!box.clipSafe && stretchedFor(command, texture, variant, part, pixels)) box.clipSafe = true;
+  return box;
 }
 
 CommandBox DrawListRenderer::labelBox(const stage::DrawCommand& command, const PixelMapping& mapping) {
@@ -419,13 +479,22 @@ void DrawListRenderer::drawQuad(const stage::DrawCommand& command, const PixelMa
   std::array<Vec2, 4> uv{};
   if (command.texture) {
     const stage::Texture2D& source = *command.texture;
-    texture = textureFor(source, variantOf(command, &colour), depth_);
+    const PictureVariant variant = variantOf(command, &colour);
+    texture = textureFor(source, variant, depth_);
     if (!texture) return;
     const stage::Rect& r = command.textureRect;
-    setModulation(texture, colour, command.blend);
     if (!command.textureRotated) {
-      if (copyToRectangle(renderer_, texture, texturePart(r), pixels, command.flipX, command.flipY)) return;
+      const SDL_Rect part = texturePart(r);
+      if (SDL_Texture* copy = stretchedFor(command, texture, variant, part, pixels)) {
+        const SDL_FRect target = planCopy(pixels, false, false).target;
+        setModulation(copy, colour, command.blend);
+        SDL_RenderCopyF(renderer_, copy, nullptr, &target);
+        return;
+      }
+      setModulation(texture, colour, command.blend);
+      if (copyToRectangle(renderer_, texture, part, pixels, command.flipX, command.flipY)) return;
     }
+    setModulation(texture, colour, command.blend);
     const float tw = static_cast<float>(std::max(source.getPixelsWide(), 1));
     const float th = static_cast<float>(std::max(source.getPixelsHigh(), 1));
     // Texture corners of the picture's bottom-left, bottom-right, top-right

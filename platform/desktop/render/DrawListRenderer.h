@@ -19,6 +19,7 @@
 
 #include <SDL.h>
 
+#include <array>
 #include <vector>
 
 #include "platform/desktop/render/DamageRegion.h"
@@ -71,6 +72,15 @@ class DrawListRenderer {
   // clipped to it.
   void drawCommands(const stage::DrawList& list, const PixelMapping& mapping, const SDL_Rect& viewport,
                     const SDL_Rect& bound, const std::vector<CommandBox>* boxes);
+  // Starts a pass over a list drawn inside `viewport` of the current target.
+  void begin(const SDL_Rect& viewport);
+  // A scissor box in target pixels, cut to the viewport (empty: none left).
+  SDL_Rect scissorRect(const stage::Rect& box) const;
+  // The stretched copy a quad drawn scaled and upright is drawn with (see
+  // TextureStore), when it paints what SDL's scaled copy paints; null when
+  // it is drawn by SDL's scaled copy.
+  SDL_Texture* stretchedFor(const stage::DrawCommand& command, SDL_Texture* texture, PictureVariant variant,
+                            const SDL_Rect& part, const std::array<stage::Vec2, 4>& pixels);
   CommandBox quadBox(const stage::DrawCommand& command, const PixelMapping& mapping);
   CommandBox labelBox(const stage::DrawCommand& command, const PixelMapping& mapping);
   CommandBox primitivesBox(const stage::DrawCommand& command, const PixelMapping& mapping);
@@ -93,7 +103,9 @@ class DrawListRenderer {
   LabelTextures labels_;
   int depth_ = 0;  // nesting of rendered textures being drawn
   SDL_Rect viewport_{0, 0, 0, 0};
-  SDL_Rect clip_{0, 0, 0, 0};  // what the draw may change: the viewport, or a damaged box in it
+  SDL_Rect clip_{0, 0, 0, 0};     // what the draw may change: the viewport, or a damaged box in it
+  SDL_Rect scissor_{0, 0, 0, 0};  // the clip a whole draw has here: the viewport or a scissor box in it
+  SDL_Rect target_{0, 0, 0, 0};   // the target's own size
 };
 
 }  // namespace desktop
