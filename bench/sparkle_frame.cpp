@@ -88,6 +88,7 @@ struct SparkleScreen {
       surface.clear();
       renderer->draw(*drawn, mapping, frame);
     } else {
+      surface.clear(damage.boxes());
       renderer->draw(*drawn, mapping, frame, measured, damage);
       boxes += static_cast<double>(damage.boxes().size());
       for (const desktop::PixelBox& b : damage.boxes()) area += static_cast<double>(b.area());

@@ -63,6 +63,7 @@ struct Painter {
       surface.clear();
       renderer->draw(*list, mapping, frame);
     } else {
+      surface.clear(damage.boxes());
       renderer->draw(*list, mapping, frame, boxes, damage);
     }
     renderer->endFrame();

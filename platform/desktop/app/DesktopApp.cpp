@@ -141,6 +141,7 @@ void DesktopApp::draw(bool screenshot, const std::string& name) {
       surface_.clear();
       if (view && list) renderer_->draw(*list, mapping, frameBox);
     } else {
+      surface_.clear(damage.boxes());
       renderer_->draw(*list, mapping, frameBox, boxes, damage);
     }
   }

@@ -134,6 +134,35 @@ void DesktopSurface::clear() {
   SDL_RenderClear(renderer_);
 }
 
+void DesktopSurface::clear(const std::vector<PixelBox>& boxes) {
+  if (!renderer_) return;
+  SDL_SetRenderTarget(renderer_, nullptr);
+  SDL_RenderFlush(renderer_);
+  // Filled straight on the surface the software renderer draws into: a
+  // renderer fill costs more than the fill itself.
+  SDL_Surface* target = window_ ? (software_ ? SDL_GetWindowSurface(window_) : nullptr) : offscreen_;
+  if (!target) {
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    for (const PixelBox& box : boxes) {
+      const SDL_Rect rect{box.x0, box.y0, box.x1 - box.x0, box.y1 - box.y0};
+      SDL_RenderSetClipRect(renderer_, &rect);
+      SDL_RenderFillRect(renderer_, &rect);
+    }
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    return;
+  }
+  SDL_Rect kept;
+  SDL_GetClipRect(target, &kept);
+  SDL_SetClipRect(target, nullptr);
+  const Uint32 black = SDL_MapRGBA(target->format, 0, 0, 0, 255);
+  for (const PixelBox& box : boxes) {
+    const SDL_Rect rect{box.x0, box.y0, box.x1 - box.x0, box.y1 - box.y0};
+    SDL_FillRect(target, &rect, black);
+  }
+  SDL_SetClipRect(target, &kept);
+}
+
 void DesktopSurface::present() {
   if (renderer_ && window_) SDL_RenderPresent(renderer_);
 }

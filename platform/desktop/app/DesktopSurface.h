@@ -51,6 +51,8 @@ class DesktopSurface {
 
   // Clears to the background colour before a frame is drawn.
   void clear();
+  // Clears only the boxes, before they are painted again.
+  void clear(const std::vector<PixelBox>& boxes);
   // Shows the frame (window) or does nothing (offscreen).
   void present();
   // Shows only the boxes of the frame that were painted again; needs

@@ -256,11 +256,6 @@ void DrawListRenderer::draw(const stage::DrawList& list, const PixelMapping& map
     const SDL_Rect asked{box.x0, box.y0, box.x1 - box.x0, box.y1 - box.y0};
     SDL_Rect cut;
     if (!SDL_IntersectRect(&asked, &viewport, &cut)) continue;
-    // Painted from black, as a whole frame is.
-    SDL_RenderSetClipRect(renderer_, &cut);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderFillRect(renderer_, &cut);
     drawCommands(list, mapping, viewport, cut, &boxes);
   }
   SDL_RenderSetClipRect(renderer_, nullptr);

@@ -8,9 +8,9 @@
 //
 // A kept frame can be painted again only where it changed: measure() gives
 // the box of pixels each command can touch, ShownFrame works out the damage
-// region from them, and the damage form of draw() paints each of its boxes
-// from black with just the commands that reach it, clipped to it. The pixels
-// come out as a whole draw would paint them.
+// region from them, and the damage form of draw() paints each of its boxes,
+// cleared by the caller, with just the commands that reach it, clipped to
+// it. The pixels come out as a whole draw would paint them.
 //
 // Shader effects: a recolouring effect draws the picture's silhouette in the
 // effect's colour (the letter turned red, green, yellow, white or black); the
@@ -42,8 +42,8 @@ class DrawListRenderer {
   // draws, whose bottom-left corner scissor boxes count from. Nothing is
   // drawn outside it.
   void draw(const stage::DrawList& list, const PixelMapping& mapping, const SDL_Rect& viewport);
-  // Paints the boxes of `damage` again (all of `viewport` when it is whole,
-  // not cleared then: the caller clears a whole frame), each from black;
+  // Paints the boxes of `damage` again (all of `viewport` when it is
+  // whole), which the caller has cleared as it clears a whole frame;
   // `boxes` are the list's, from measure().
   void draw(const stage::DrawList& list, const PixelMapping& mapping, const SDL_Rect& viewport,
             const std::vector<CommandBox>& boxes, const DamageRegion& damage);
