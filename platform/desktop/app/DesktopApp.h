@@ -18,10 +18,12 @@
 // same screenshots every time, however busy the machine.
 //
 // A frame is drawn only when its draw list differs from what is shown (or
-// the window lost it). In the window, frames run at 60 per second while
-// something moves (an action, a per-frame callback, a transition); on a
-// still screen the loop sleeps until the next event, queued host callback
-// or timer, then brings the clock up to date in one frame.
+// the window lost it), and then, where the surface keeps its frame, only in
+// the boxes where it differs (see ShownFrame). In the window, frames run at
+// 60 per second while something moves (an action, a per-frame callback, a
+// transition); on a still screen the loop sleeps until the next event,
+// queued host callback or timer, then brings the clock up to date in one
+// frame.
 #pragma once
 
 #include <cstdint>
