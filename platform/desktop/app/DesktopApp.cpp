@@ -115,6 +115,16 @@ void DesktopApp::frame(float dt) {
 void DesktopApp::draw(bool screenshot, const std::string& name) {
   const stage::GLView* view = stage::Director::getInstance()->getOpenGLView();
   std::shared_ptr<const stage::DrawList> list = binding_.drawList ? binding_.drawList() : nullptr;
+  PixelMapping mapping;
+  if (view) {
+    // The frame sits inside the window, bars around it (see FrameFit.h).
+    const stage::Size frameSize(static_cast<float>(frame_.width), static_cast<float>(frame_.height));
+    mapping = PixelMapping::forView(frameSize, view->getVisibleOrigin(), view->getScaleX())
+                  .movedBy(static_cast<float>(frame_.x), static_cast<float>(frame_.y));
+  }
+  // Drawn at another scale or place, every pixel moves.
+  if (!(mapping == shownMapping_)) redrawNeeded_ = true;
+  shownMapping_ = mapping;
   // A frame that would paint what is already shown is not drawn again.
   const bool changed = redrawNeeded_ || !list || shown_.differs(*list);
   if (!screenshot && !changed) return;
@@ -122,16 +132,9 @@ void DesktopApp::draw(bool screenshot, const std::string& name) {
   const PixelBox frame{frame_.x, frame_.y, frame_.x + frame_.width, frame_.y + frame_.height};
   DamageRegion damage = DamageRegion::wholeOf(frame);
   std::vector<CommandBox> boxes;
-  PixelMapping mapping;
-  if (view && list) {
-    // The frame sits inside the window, bars around it (see FrameFit.h).
-    const stage::Size frameSize(static_cast<float>(frame_.width), static_cast<float>(frame_.height));
-    mapping = PixelMapping::forView(frameSize, view->getVisibleOrigin(), view->getScaleX())
-                  .movedBy(static_cast<float>(frame_.x), static_cast<float>(frame_.y));
-    if (surface_.keepsFrame()) {
-      boxes = renderer_->measure(*list, mapping, frameBox);
-      if (!redrawNeeded_) damage = changed ? shown_.damage(*list, boxes, frame) : DamageRegion(frame);
-    }
+  if (view && list && surface_.keepsFrame()) {
+    boxes = renderer_->measure(*list, mapping, frameBox);
+    if (!redrawNeeded_) damage = changed ? shown_.damage(*list, boxes, frame) : DamageRegion(frame);
   }
   redrawNeeded_ = false;
   shown_.remember(list, boxes);

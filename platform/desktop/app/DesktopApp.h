@@ -37,6 +37,7 @@
 #include "platform/desktop/app/DesktopSurface.h"
 #include "platform/desktop/app/FingerIds.h"
 #include "platform/desktop/app/FrameFit.h"
+#include "platform/desktop/render/PixelMapping.h"
 #include "platform/desktop/render/ShownFrame.h"
 #include "platform/desktop/script/RunScript.h"
 #include "platform/engine/base/Clock.h"
@@ -111,6 +112,7 @@ class DesktopApp {
   std::map<int, std::pair<float, float>> down_;  // touch id -> last pixel
   std::vector<std::string> screenshots_;
   ShownFrame shown_;
+  PixelMapping shownMapping_;  // how the frame shown was mapped to pixels
   bool redrawNeeded_ = true;  // the window lost what it showed (start, resize, expose)
   uint64_t framesRun_ = 0, framesDrawn_ = 0;
   uint64_t startedAt_ = 0;  // performance counter at the start of run()
