@@ -571,7 +571,7 @@ void checkWordLists(const Walk& walk) {
   const std::vector<std::string> refusals = {
       "refused entry ../evil.txt", "refused entry lists/../../evil2.txt", "refused entry ..\\evil3.txt",
       "refused entry /tmp/evil4.txt", "refused entry evil5.txt", "refused: 100000 entries",
-      "refused: more than 268435456 bytes unpacked", "refused: more than 268435456 bytes unpacked",
+      "refused: more than 268435456 bytes unpacked", "refused: zeros.bin holds more than its declared 1000 bytes",
       "can not read " + walk.run().homeFolder() + "Documents/talkboard/import/not-a-zip.zip"};
   size_t at = 0;
   for (const std::string& refusal : refusals) {
