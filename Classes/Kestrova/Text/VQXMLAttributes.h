@@ -24,10 +24,10 @@ class VQXMLAttributes {
     return text[0] == name[0] && std::strcmp(text, name) == 0;
   }
 
-  // values[i] is the value of the first attribute named names[i], or null.
-  // (tinyxml2 keeps a repeated attribute; the first one counts, as with
-  // XMLElement::Attribute.) The writers put the attributes in the order of
-  // `names`, so each one is first compared with the name expected next.
+  // values[i] is the value of the attribute named names[i], or null (tinyxml2
+  // refuses an element that repeats one). The writers put the attributes in
+  // the order of `names`, so each one is first compared with the name
+  // expected next.
   template <size_t N>
   static void read(const tinyxml2::XMLElement* element, const char* const (&names)[N],
                    const char* (&values)[N]) {
@@ -53,7 +53,7 @@ class VQXMLAttributes {
     }
   }
 
-  // The value of the first attribute named `name`, or null.
+  // The value of the attribute named `name`, or null.
   static const char* value(const tinyxml2::XMLElement* element, const char* name) {
     for (const tinyxml2::XMLAttribute* attribute = element->FirstAttribute(); attribute;
          attribute = attribute->Next()) {
