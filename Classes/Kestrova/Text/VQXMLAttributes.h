@@ -18,10 +18,14 @@ class VQXMLAttributes {
  public:
   VQXMLAttributes() = delete;
 
-  // True when the text is exactly `name`; the first letters are compared
-  // inline, which settles most differences without a call.
-  static bool isNamed(const char* text, const char* name) {
-    return text[0] == name[0] && std::strcmp(text, name) == 0;
+  // True when the NUL-ended text is exactly the literal `name`, compared
+  // inline letter by letter; reads no further than the first difference.
+  template <size_t N>
+  static bool isNamed(const char* text, const char (&name)[N]) {
+    for (size_t i = 0; i + 1 < N; ++i) {
+      if (text[i] != name[i]) return false;
+    }
+    return text[N - 1] == '\0';
   }
 
   // values[i] is the value of the attribute named names[i], or null (tinyxml2
@@ -37,11 +41,11 @@ class VQXMLAttributes {
          attribute = attribute->Next()) {
       const char* name = attribute->Name();
       size_t found = N;
-      if (expected < N && values[expected] == nullptr && isNamed(name, names[expected])) {
+      if (expected < N && values[expected] == nullptr && sameText(name, names[expected])) {
         found = expected;
       } else {
         for (size_t i = 0; i < N; ++i) {
-          if (values[i] == nullptr && isNamed(name, names[i])) {
+          if (values[i] == nullptr && sameText(name, names[i])) {
             found = i;
             break;
           }
@@ -53,8 +57,9 @@ class VQXMLAttributes {
     }
   }
 
-  // The value of the attribute named `name`, or null.
-  static const char* value(const tinyxml2::XMLElement* element, const char* name) {
+  // The value of the attribute named by the literal `name`, or null.
+  template <size_t N>
+  static const char* value(const tinyxml2::XMLElement* element, const char (&name)[N]) {
     for (const tinyxml2::XMLAttribute* attribute = element->FirstAttribute(); attribute;
          attribute = attribute->Next()) {
       if (isNamed(attribute->Name(), name)) return attribute->Value();
@@ -81,6 +86,11 @@ class VQXMLAttributes {
   }
 
  private:
+  // The first letters compared inline settle most differences without a call.
+  static bool sameText(const char* text, const char* name) {
+    return text[0] == name[0] && std::strcmp(text, name) == 0;
+  }
+
   static const tinyxml2::XMLElement* elementFrom(const tinyxml2::XMLNode* node) {
     for (; node; node = node->NextSibling()) {
       if (const tinyxml2::XMLElement* element = node->ToElement()) return element;
