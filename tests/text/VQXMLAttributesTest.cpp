@@ -32,22 +32,22 @@ TEST(VQXMLAttributesTest, ReadsEachWantedAttributeOnceInAnyOrder) {
     SCOPED_TRACE(c.element);
     tinyxml2::XMLDocument document;
     ASSERT_EQ(document.Parse(c.element), tinyxml2::XML_SUCCESS);
+    const tinyxml2::XMLElement* root = document.RootElement();
     const char* values[4];
-    VQXMLAttributes::read(document.RootElement(), kNames, values);
+    VQXMLAttributes::read(root, kNames, values);
+    // The single-name lookup finds the same.
+    const char* singles[4] = {
+        VQXMLAttributes::value(root, "name"), VQXMLAttributes::value(root, "result"),
+        VQXMLAttributes::value(root, "details"), VQXMLAttributes::value(root, "duration")};
     for (size_t i = 0; i < 4; ++i) {
       SCOPED_TRACE(kNames[i]);
-      if (c.expected[i] == nullptr) {
-        EXPECT_EQ(values[i], nullptr);
-      } else {
-        ASSERT_NE(values[i], nullptr);
-        EXPECT_STREQ(values[i], c.expected[i]);
-      }
-      // The single-name lookup agrees with the library's own.
-      const char* library = document.RootElement()->Attribute(kNames[i]);
-      const char* single = VQXMLAttributes::value(document.RootElement(), kNames[i]);
-      EXPECT_EQ(single == nullptr, library == nullptr);
-      if (single && library) {
-        EXPECT_STREQ(single, library);
+      for (const char* found : {values[i], singles[i]}) {
+        if (c.expected[i] == nullptr) {
+          EXPECT_EQ(found, nullptr);
+        } else {
+          ASSERT_NE(found, nullptr);
+          EXPECT_STREQ(found, c.expected[i]);
+        }
       }
     }
   }
