@@ -63,6 +63,7 @@ TEST(VQXMLAttributesTest, ARunReadsOnlyItsEntryElementsInOrder) {
       stray text
       <aResult duration="2" name="two"/>
       <aResultX name="not one either"/>
+      <aResul name="nor this"/>
       <aResult name="three" result="Done (no hint)"/>
     </ActivityResult>)xml";
   tinyxml2::XMLDocument document;
