@@ -1,7 +1,5 @@
 #include "Quiz/QuizXMLHelper.h"
 
-#include <cstring>
-
 #include <tinyxml2.h>
 
 #include "App/LocaleHelper.h"
@@ -168,7 +166,9 @@ QuizWordList* QuizXMLHelper::parseWordsList(const tinyxml2::XMLElement* element,
        child = VQXMLAttributes::nextSiblingElement(child)) {
     const char* name = child->Name();
     if (VQXMLAttributes::isNamed(name, "word")) {
-      if (const char* word = VQXMLAttributes::value(child, "name")) list->addWord(std::string(word));
+      if (const char* word = VQXMLAttributes::value(child, "name")) {
+        list->addWord(std::string(word));
+      }
     } else if (!completed && VQXMLAttributes::isNamed(name, "completed")) {
       completed = child;
     }
