@@ -1,0 +1,44 @@
+#include "platform/host/desktop/audio/ClipDecoder.h"
+
+#include "platform/engine/base/Log.h"
+#include "platform/host/desktop/audio/AudioCodec.h"
+
+namespace host {
+
+ClipDecoder::~ClipDecoder() {
+  if (worker_.joinable()) {
+    worker_.request_stop();
+    worker_.join();
+  }
+  for (Job& job : jobs_) job.clip->finish(nullptr);
+}
+
+DecodingClipPtr ClipDecoder::decode(const std::string& fullPath) {
+  auto clip = std::make_shared<DecodingClip>();
+  std::lock_guard<std::mutex> lock(mutex_);
+  jobs_.push_back(Job{fullPath, clip});
+  if (!worker_.joinable()) {
+    worker_ = std::jthread([this](std::stop_token stop) { run(stop); });
+  } else {
+    wake_.notify_one();
+  }
+  return clip;
+}
+
+void ClipDecoder::run(std::stop_token stop) {
+  while (true) {
+    Job job;
+    {
+      std::unique_lock<std::mutex> lock(mutex_);
+      if (!wake_.wait(lock, stop, [this]() { return !jobs_.empty(); }) || stop.stop_requested()) return;
+      job = std::move(jobs_.front());
+      jobs_.pop_front();
+    }
+    AudioClipPtr clip = decodeAudioFile(job.path, stop);
+    if (!clip && !stop.stop_requested()) stage::log("audio: cannot play %s", job.path.c_str());
+    job.clip->finish(std::move(clip));
+    if (stop.stop_requested()) return;
+  }
+}
+
+}  // namespace host
