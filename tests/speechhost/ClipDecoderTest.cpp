@@ -55,6 +55,19 @@ TEST(ClipDecoderTest, DecodesFilesInTheOrderAsked) {
   EXPECT_NE(logged[0].find("broken.3gp"), std::string::npos);
 }
 
+TEST(ClipDecoderTest, AHeldDecoderBeginsWhenStarted) {
+  stage::harness::EngineHarness engine;
+  const std::string path = writeTone(engine.writablePath() + "tone.3gp", 0.2);
+  ClipDecoder decoder(true);
+  const DecodingClipPtr clip = decoder.decode(path);
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  EXPECT_EQ(clip->state(), DecodingClip::State::Decoding);
+  EXPECT_FALSE(decoder.started());
+  decoder.start();
+  EXPECT_TRUE(decoder.started());
+  EXPECT_EQ(settled(clip), DecodingClip::State::Ready);
+}
+
 TEST(ClipDecoderTest, EndingDropsWhatIsNotDecodedYet) {
   stage::harness::EngineHarness engine;
   const std::string path = writeTone(engine.writablePath() + "tone.3gp", 2.0);

@@ -132,11 +132,13 @@ class BackgroundDecodingTest : public ::testing::Test {
     return path;
   }
 
-  // The loudest sample of the next `seconds`, mixing until something is heard
-  // (the worker may still be decoding), within a few seconds.
+  // The loudest sample of the next `seconds`, running frames and mixing until
+  // something is heard (the worker may still be decoding), within a few
+  // seconds.
   float loudestOnceHeard(double seconds) {
     std::vector<float> mixed(static_cast<size_t>(seconds * AudioClip::kSampleRate) * AudioClip::kChannels);
     for (int i = 0; i < 1000; ++i) {
+      engine_.step();
       output_->mixer().mix(mixed.data(), mixed.size() / AudioClip::kChannels);
       float loudest = 0;
       for (float sample : mixed) loudest = std::max(loudest, std::fabs(sample));
@@ -159,6 +161,17 @@ TEST_F(BackgroundDecodingTest, MissingFilesAnswerFalseAtOnce) {
   EXPECT_FALSE(audio_->loadPoolSound(missing, "beep"));
   EXPECT_FALSE(audio_->playPool(missing, "beep", 1.f, 1.f));
   EXPECT_FALSE(audio_->pauseMusic());
+}
+
+TEST_F(BackgroundDecodingTest, NothingIsDecodedBeforeTheEnginesSecondFrame) {
+  const std::string path = writeTone("chime.3gp", 0.3, 0.2f);
+  ASSERT_TRUE(audio_->playSound(path, 1.f, false, false));
+  std::vector<float> mixed(441 * AudioClip::kChannels);
+  engine_.step();  // the frame the sound was asked in
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  output_->mixer().mix(mixed.data(), 441);
+  EXPECT_FLOAT_EQ(*std::max_element(mixed.begin(), mixed.end()), 0.f);
+  EXPECT_NEAR(loudestOnceHeard(0.1), 0.2f, 0.05f);
 }
 
 TEST_F(BackgroundDecodingTest, SoundsStartOnceDecodedAndFollowTheirFile) {
@@ -203,6 +216,7 @@ TEST_F(BackgroundDecodingTest, ABrokenFileIsLoggedAndPlaysNothing) {
       std::lock_guard<std::mutex> lock(mutex);
       if (!logged.empty()) break;
     }
+    engine_.step();
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
   }
   audio_.reset();  // the worker has ended: the log is complete

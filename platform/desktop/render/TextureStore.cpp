@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/desktop/render/PicturePrefetch.h"
 #include "platform/engine/base/Log.h"
 
 namespace desktop {
@@ -46,7 +47,7 @@ SDL_Texture* TextureStore::fileTexture(uint64_t id, const std::string& path, Pic
     return found->second.texture;
   }
   SDL_Texture* texture = nullptr;
-  const RgbaImage image = readPng(path);
+  const RgbaImage image = readTexturePicture(id, path);
   if (image.empty()) {
     stage::log("TextureStore: can not read %s", path.c_str());
   } else {
@@ -112,6 +113,7 @@ SDL_Texture* TextureStore::targetVariant(uint64_t id, uint64_t version, PictureV
 void TextureStore::endFrame() {
   // About ten seconds at 60 frames per second.
   constexpr uint64_t kUnusedFrames = 600;
+  if (PicturePrefetch* prefetch = PicturePrefetch::installed()) prefetch->endFrame();
   ++frame_;
   if (frame_ % 60 != 0) return;
   for (auto it = files_.begin(); it != files_.end();) {

@@ -25,12 +25,23 @@ DecodingClipPtr ClipDecoder::decode(const std::string& fullPath) {
   return clip;
 }
 
+void ClipDecoder::start() {
+  std::lock_guard<std::mutex> lock(mutex_);
+  started_ = true;
+  wake_.notify_one();
+}
+
+bool ClipDecoder::started() {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return started_;
+}
+
 void ClipDecoder::run(std::stop_token stop) {
   while (true) {
     Job job;
     {
       std::unique_lock<std::mutex> lock(mutex_);
-      if (!wake_.wait(lock, stop, [this]() { return !jobs_.empty(); }) || stop.stop_requested()) return;
+      if (!wake_.wait(lock, stop, [this]() { return started_ && !jobs_.empty(); }) || stop.stop_requested()) return;
       job = std::move(jobs_.front());
       jobs_.pop_front();
     }

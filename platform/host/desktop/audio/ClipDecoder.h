@@ -6,8 +6,9 @@
 //   DecodingClipPtr music = decoder.decode("/full/path/birds.3gp");
 //   // later: music->state() == DecodingClip::State::Ready, music->clip()
 //
-// The destructor drops the files not decoded yet (they end Failed) and stops
-// the one being decoded.
+// A decoder made held keeps what it is asked for until start(). The
+// destructor drops the files not decoded yet (they end Failed) and stops the
+// one being decoded.
 #pragma once
 
 #include <condition_variable>
@@ -22,12 +23,15 @@ namespace host {
 
 class ClipDecoder {
  public:
-  ClipDecoder() = default;
+  explicit ClipDecoder(bool held = false) : started_(!held) {}
   ~ClipDecoder();
   ClipDecoder(const ClipDecoder&) = delete;
   ClipDecoder& operator=(const ClipDecoder&) = delete;
 
   DecodingClipPtr decode(const std::string& fullPath);
+  // Lets a held decoder begin.
+  void start();
+  bool started();
 
  private:
   struct Job {
@@ -39,6 +43,7 @@ class ClipDecoder {
   std::mutex mutex_;
   std::condition_variable_any wake_;
   std::deque<Job> jobs_;
+  bool started_;
   std::jthread worker_;  // started with the first file
 };
 

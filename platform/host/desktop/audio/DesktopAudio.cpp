@@ -5,6 +5,7 @@
 #include "platform/engine/base/Log.h"
 #include "platform/engine/platform/FileUtils.h"
 #include "platform/host/desktop/audio/AudioCodec.h"
+#include "platform/host/registry/HostRegistry.h"
 
 namespace host {
 
@@ -15,7 +16,7 @@ constexpr size_t kMaxCachedClips = 64;
 
 DesktopAudio::DesktopAudio(Options options)
     : options_(std::move(options)), capture_(options_.useCaptureDevice, options_.now) {
-  if (options_.decodeInBackground) decoder_ = std::make_unique<ClipDecoder>();
+  if (options_.decodeInBackground) decoder_ = std::make_shared<ClipDecoder>(true);
 }
 
 DesktopAudio::~DesktopAudio() {
@@ -64,6 +65,16 @@ DesktopAudio::Sound DesktopAudio::soundFor(const std::string& fullPath) {
       return {};
     }
     sound.decoding = decoder_->decode(fullPath);
+    if (!decoder_->started()) {
+      // Calls handed to the engine run at the start of its next frame, and
+      // one handed on from there at the start of the frame after.
+      std::weak_ptr<ClipDecoder> decoder = decoder_;
+      postToEngine([decoder]() {
+        postToEngine([decoder]() {
+          if (auto held = decoder.lock()) held->start();
+        });
+      });
+    }
   } else {
     sound.clip = decodeAudioFile(fullPath);
     if (!sound.clip) {

@@ -5,7 +5,10 @@
 // through an AudioOutput; relative paths resolve against the resources.
 // With `decodeInBackground` a file heard for the first time is decoded on a
 // worker (ClipDecoder) and its sound starts once decoded; a missing file is
-// still refused at once, a file that does not decode is only logged.
+// still refused at once, a file that does not decode is only logged. The
+// worker begins with the engine's second frame after the first file asked:
+// the frame being built is drawn without FFmpeg opening beside it, and a run
+// that ends there never opens it.
 //
 // All methods run on the engine's thread; the one callback (the end of a
 // recording) is handed to `onRecordStopped`, which the installer turns into
@@ -91,7 +94,7 @@ class DesktopAudio {
 
   Options options_;
   AudioCapture capture_;
-  std::unique_ptr<ClipDecoder> decoder_;  // with decodeInBackground
+  std::shared_ptr<ClipDecoder> decoder_;  // with decodeInBackground
   std::map<std::string, CachedClip> clips_;  // decoded files by full path
   std::map<std::string, Sound> pool_;        // pooled sounds by key
   AudioMixer::VoiceId music_ = 0;

@@ -25,8 +25,9 @@ class DesktopMedia {
     // keeps the time); Manual lets the owner advance playback by hand.
     AudioOutput::Mode mode = AudioOutput::Mode::Device;
     bool useMicrophone = true;
-    // Sound files are decoded on a worker; their sounds start once decoded.
-    bool decodeInBackground = false;
+    // Sound files are decoded on a worker, their sounds starting once
+    // decoded, and the speech engine starts on another.
+    bool background = false;
   };
 
   explicit DesktopMedia(HostRegistry& registry);

@@ -34,7 +34,11 @@ constexpr int kUsualWordsPerMinute = 175;
 }  // namespace
 
 DesktopSpeech::DesktopSpeech(Options options)
-    : options_(std::move(options)), voice_(voiceTable().at("Heather")) {}
+    : options_(std::move(options)), voice_(voiceTable().at("Heather")) {
+  if (options_.prepareInBackground) {
+    preparing_ = std::jthread([voice = voice_]() { EspeakEngine::get().prepare(voice); });
+  }
+}
 
 DesktopSpeech::~DesktopSpeech() { stopSpeaking(); }
 
