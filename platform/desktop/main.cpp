@@ -50,9 +50,8 @@ int main(int argc, char** argv) {
 
   host::installDesktopHost(host::DesktopHostConfig::fromEnvironment());
   host::DesktopMedia::Options mediaOptions;
-  // The first screen is shown without waiting for FFmpeg, its music or the
-  // speech engine's start.
-  mediaOptions.background = true;
+  // The first screen is shown without waiting for FFmpeg or for its music.
+  mediaOptions.decodeInBackground = true;
   if (options.headless) {
     // A scripted run is silent, never opens the microphone, and plays its
     // sound (speech included) in step with its frames.

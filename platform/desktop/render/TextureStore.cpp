@@ -51,7 +51,8 @@ SDL_Texture* TextureStore::fileTexture(uint64_t id, const std::string& path, Pic
   if (image.empty()) {
     stage::log("TextureStore: can not read %s", path.c_str());
   } else {
-    texture = upload(makeVariant(image, variant));
+    // The plain picture is uploaded as read, without a copy.
+    texture = variant == PictureVariant::Plain ? upload(image) : upload(makeVariant(image, variant));
   }
   // A failure is kept too, so a missing file is reported once.
   files_[key] = {texture, frame_};

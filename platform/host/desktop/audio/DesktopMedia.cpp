@@ -23,7 +23,7 @@ DesktopMedia::DesktopMedia(HostRegistry& registry, Options options)
   audioOptions.now = []() { return stage::Clock::get().monotonicSeconds(); };
   audioOptions.temporaryFolder = [askHostText]() { return askHostText(methods::kTmpSoundPath); };
   audioOptions.onRecordStopped = []() { postNative(&Natives::cppDidStopRecord); };
-  audioOptions.decodeInBackground = options.background;
+  audioOptions.decodeInBackground = options.decodeInBackground;
   audio_ = std::make_unique<DesktopAudio>(audioOptions);
 
   DesktopSpeech::Options speechOptions;
@@ -37,7 +37,6 @@ DesktopMedia::DesktopMedia(HostRegistry& registry, Options options)
   };
   speechOptions.onCopyDone = [](int ok) { postNative(&Natives::cppAssetsCopyDone, ok); };
   speechOptions.userDirectory = [askHostText]() { return askHostText(methods::kUserDirectory); };
-  speechOptions.prepareInBackground = options.background;
   speech_ = std::make_unique<DesktopSpeech>(speechOptions);
 
   registerAudioMethods(registry_, *audio_);

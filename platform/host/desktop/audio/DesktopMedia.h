@@ -25,9 +25,8 @@ class DesktopMedia {
     // keeps the time); Manual lets the owner advance playback by hand.
     AudioOutput::Mode mode = AudioOutput::Mode::Device;
     bool useMicrophone = true;
-    // Sound files are decoded on a worker, their sounds starting once
-    // decoded, and the speech engine starts on another.
-    bool background = false;
+    // Sound files are decoded on a worker; their sounds start once decoded.
+    bool decodeInBackground = false;
   };
 
   explicit DesktopMedia(HostRegistry& registry);

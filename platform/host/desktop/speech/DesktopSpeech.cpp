@@ -34,11 +34,7 @@ constexpr int kUsualWordsPerMinute = 175;
 }  // namespace
 
 DesktopSpeech::DesktopSpeech(Options options)
-    : options_(std::move(options)), voice_(voiceTable().at("Heather")) {
-  if (options_.prepareInBackground) {
-    preparing_ = std::jthread([voice = voice_]() { EspeakEngine::get().prepare(voice); });
-  }
-}
+    : options_(std::move(options)), voice_(voiceTable().at("Heather")) {}
 
 DesktopSpeech::~DesktopSpeech() { stopSpeaking(); }
 

@@ -14,7 +14,6 @@
 #include <memory>
 #include <mutex>
 #include <string>
-#include <thread>
 
 #include "platform/host/desktop/audio/AudioOutput.h"
 #include "platform/host/desktop/speech/UserDictionary.h"
@@ -32,9 +31,6 @@ class DesktopSpeech {
     std::function<void(const std::string& text)> onProgress; // voice installation
     std::function<void(int ok)> onCopyDone;
     std::function<std::string()> userDirectory;              // the host's data folder
-    // espeak-ng starts and reads its voices on a worker, so the first words
-    // do not wait for it.
-    bool prepareInBackground = false;
   };
 
   // The voice folder under the user directory, and its version folder.
@@ -85,7 +81,6 @@ class DesktopSpeech {
   std::string voice_;
   int wordsPerMinute_ = 175;
   std::shared_ptr<Playing> playing_ = std::make_shared<Playing>();
-  std::jthread preparing_;
 };
 
 }  // namespace host

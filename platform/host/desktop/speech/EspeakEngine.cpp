@@ -60,11 +60,6 @@ bool EspeakEngine::selectVoiceLocked(const std::string& name) {
   return espeak_SetVoiceByName("en-us") == EE_OK;
 }
 
-void EspeakEngine::prepare(const std::string& voiceName) {
-  std::lock_guard<std::mutex> lock(mutex_);
-  if (readyLocked()) selectVoiceLocked(voiceName);
-}
-
 bool EspeakEngine::synthesize(const std::string& text, bool ssml, const Voice& voice,
                               Synthesis& out) {
   std::lock_guard<std::mutex> lock(mutex_);

@@ -34,10 +34,6 @@ class EspeakEngine {
   bool ready();
   int sampleRate();
 
-  // Starts espeak-ng and selects `voiceName`, which has it read its voice
-  // list: what the first synthesis would do first.
-  void prepare(const std::string& voiceName);
-
   bool synthesize(const std::string& text, bool ssml, const Voice& voice, Synthesis& out);
   // espeak-ng's phonemes (its ASCII notation) for plain text.
   std::string phonemes(const std::string& text, const std::string& voiceName);
