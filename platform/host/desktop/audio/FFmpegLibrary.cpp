@@ -21,7 +21,7 @@ std::vector<std::string> FFmpegLibrary::defaultFiles() {
 
 namespace {
 FFmpegLibrary& processLibrary() {
-  // Never closed: a sound may still be decoding while the program ends.
+  // Never destroyed: a sound may still be decoding while the program ends.
   static FFmpegLibrary* library = new FFmpegLibrary(FFmpegLibrary::defaultFiles());
   return *library;
 }
@@ -40,9 +40,9 @@ FFmpegLibrary* FFmpegLibrary::replaceShared(FFmpegLibrary* library) {
 
 FFmpegLibrary::FFmpegLibrary(std::vector<std::string> files) : files_(std::move(files)) {}
 
-FFmpegLibrary::~FFmpegLibrary() {
-  for (void* handle : handles_) dlclose(handle);
-}
+// The libraries stay open: FFmpeg keeps state of its own (codec tables,
+// threads), and a decode elsewhere may still use them.
+FFmpegLibrary::~FFmpegLibrary() = default;
 
 const FFmpegApi* FFmpegLibrary::api() {
   std::call_once(opened_, [this]() { open(); });

@@ -71,7 +71,7 @@ class FFmpegLibrary {
 
   // `files` are opened in order; a function is looked up in all of them.
   explicit FFmpegLibrary(std::vector<std::string> files);
-  ~FFmpegLibrary();
+  ~FFmpegLibrary();  // leaves the libraries open
   FFmpegLibrary(const FFmpegLibrary&) = delete;
   FFmpegLibrary& operator=(const FFmpegLibrary&) = delete;
 
