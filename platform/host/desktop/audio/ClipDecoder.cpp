@@ -1,5 +1,7 @@
 #include "platform/host/desktop/audio/ClipDecoder.h"
 
+#include <malloc.h>
+
 #include "platform/engine/base/Log.h"
 #include "platform/host/desktop/audio/AudioCodec.h"
 
@@ -48,6 +50,9 @@ void ClipDecoder::run(std::stop_token stop) {
     AudioClipPtr clip = decodeAudioFile(job.path, stop);
     if (!clip && !stop.stop_requested()) stage::log("audio: cannot play %s", job.path.c_str());
     job.clip->finish(std::move(clip));
+    // A long track grew its buffer many times over on this thread's heap:
+    // what is left free goes back to the system.
+    malloc_trim(0);
     if (stop.stop_requested()) return;
   }
 }
