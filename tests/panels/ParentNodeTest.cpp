@@ -5,6 +5,7 @@
 
 #include <set>
 #include <string>
+#include <vector>
 
 #include "Kestrova/Panels/VQParentNode.h"
 #include "Kestrova/Widgets/VQButton.h"
@@ -214,6 +215,108 @@ const LayoutCase kLayouts[] = {
 
 INSTANTIATE_TEST_SUITE_P(Layouts, GateLayoutTest, ::testing::ValuesIn(kLayouts),
                          [](const ::testing::TestParamInfo<LayoutCase>& param) {
+                           std::string name = param.param.name;
+                           for (char& ch : name) ch = ch == ' ' ? '_' : ch;
+                           return name;
+                         });
+
+// Keys keep the size the layout gives them on every gate, low ones too:
+// a label taller than its key must not grow the key over its neighbours.
+struct KeypadCase {
+  const char* name;
+  float dpi;
+  stage::Size size;
+  bool low;  // too low for the usual places of the question, "=" and answer
+};
+
+class GateKeypadTest : public PanelsFixture, public ::testing::WithParamInterface<KeypadCase> {
+ protected:
+  GateKeypadTest() : PanelsFixture({1024, 768}, GetParam().dpi) {}
+
+  static stage::Label* labelShowing(VQParentNode* g, const std::string& text) {
+    for (stage::Node* child : g->getChildren()) {
+      auto* label = dynamic_cast<stage::Label*>(child);
+      if (label && label->getString() == text) return label;
+    }
+    return nullptr;
+  }
+};
+
+TEST_P(GateKeypadTest, KeysKeepTheirSizeAndNeverOverlap) {
+  Answers answers;
+  VQParentNode* g = VQParentNode::create(&answers, GetParam().size, VQ_MAIN_UI_COLOR, VQ_VERY_LIGHT_COLOR);
+  ASSERT_NE(g, nullptr);
+  const float s = 14.f;
+  const float keySize = (g->getInnerBox().size.height - 3 * s) / 4.f;
+  stage::Node* keypad = g->getChildByTag(VQParentNode::kKeypadTag);
+  ASSERT_NE(keypad, nullptr);
+  std::vector<VQButton*> keys;
+  for (int tag : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, VQParentNode::kEraseTag}) {
+    auto* k = dynamic_cast<VQButton*>(keypad->getChildByTag(tag));
+    ASSERT_NE(k, nullptr) << tag;
+    keys.push_back(k);
+    SCOPED_TRACE(tag);
+    const float width = tag == VQParentNode::kEraseTag ? 2 * keySize + s : keySize;
+    EXPECT_FLOAT_EQ(k->getContentSize().width, width);
+    EXPECT_FLOAT_EQ(k->getContentSize().height, keySize);
+    // The label inside its key, not drawn over the next one.
+    const stage::Size label = k->getLabel()->getContentSize();
+    EXPECT_LE(label.width, width);
+    EXPECT_LE(label.height, keySize);
+  }
+  for (size_t i = 0; i < keys.size(); ++i) {
+    for (size_t j = i + 1; j < keys.size(); ++j) {
+      const stage::Rect a = keys[i]->getBoundingBox();
+      const stage::Rect b = keys[j]->getBoundingBox();
+      const bool apart = a.getMaxX() <= b.getMinX() || b.getMaxX() <= a.getMinX() || a.getMaxY() <= b.getMinY() ||
+                         b.getMaxY() <= a.getMinY();
+      EXPECT_TRUE(apart) << keys[i]->getTag() << " over " << keys[j]->getTag();
+    }
+  }
+}
+
+TEST_P(GateKeypadTest, QuestionEqualsAndAnswerStandInOrderInsideTheGate) {
+  Answers answers;
+  stage::Random::get().seed(7);
+  VQParentNode* g = VQParentNode::create(&answers, GetParam().size, VQ_MAIN_UI_COLOR, VQ_VERY_LIGHT_COLOR);
+  ASSERT_NE(g, nullptr);
+  const std::string asked = std::to_string(g->getFirstFactor()) + " x " + std::to_string(g->getSecondFactor());
+  stage::Label* question = labelShowing(g, asked);
+  stage::Label* equals = labelShowing(g, "=");
+  auto* answer = dynamic_cast<stage::Label*>(g->getChildByTag(VQParentNode::kAnswerTag));
+  stage::Label* prompt = labelShowing(g, "Child lock is enabled, please answer:");
+  ASSERT_TRUE(question && equals && answer && prompt);
+  const stage::Rect inner = g->getInnerBox();
+  if (!GetParam().low) {
+    // Where they fit, the usual places.
+    EXPECT_FLOAT_EQ(question->getPositionY(), inner.getMinY() + inner.size.height * 0.6f);
+    EXPECT_FLOAT_EQ(equals->getPositionY(), inner.getMinY() + inner.size.height * 0.45f);
+    EXPECT_FLOAT_EQ(answer->getPositionY(), inner.getMinY() + inner.size.height * 0.26f);
+    return;
+  }
+  // Low: spread evenly under the prompt, the answer above the keypad's foot,
+  // the "=" as far from the question as from the answer, and each text's
+  // ink (about 0.7 of its font size high) clear of the next by a few points.
+  const float q = question->getPositionY(), e = equals->getPositionY(), a = answer->getPositionY();
+  EXPECT_LT(q, prompt->getBoundingBox().getMinY());
+  EXPECT_GT(a, inner.getMinY());
+  EXPECT_NEAR(q - e, e - a, 0.01);
+  const float ink = 0.35f;
+  EXPECT_GT(q - e - ink * (question->getSystemFontSize() + equals->getSystemFontSize()), 8.f);
+  EXPECT_GT(e - a - ink * (equals->getSystemFontSize() + answer->getSystemFontSize()), 8.f);
+}
+
+// An alert-size window (the board's exit gate) leaves the gate 600 x 340;
+// a full window gives 928 x 612.
+const KeypadCase kKeypads[] = {
+    {"tablet alert", 132.f, {600, 340}, true},         {"tablet narrow", 132.f, {600, 400}, true},
+    {"phone alert", 400.f, {600, 340}, true},
+    {"tablet wide", 132.f, {928, 612}, false},         {"phone wide", 400.f, {928, 612}, false},
+    {"tablet wide and low", 132.f, {1000, 300}, true},
+};
+
+INSTANTIATE_TEST_SUITE_P(Keypads, GateKeypadTest, ::testing::ValuesIn(kKeypads),
+                         [](const ::testing::TestParamInfo<KeypadCase>& param) {
                            std::string name = param.param.name;
                            for (char& ch : name) ch = ch == ' ' ? '_' : ch;
                            return name;

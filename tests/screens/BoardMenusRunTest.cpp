@@ -5,6 +5,9 @@
 
 #include <cmath>
 #include <fstream>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "ScreenRun.h"
 #include "platform/engine/platform/FileUtils.h"
@@ -125,6 +128,44 @@ TEST(BoardMenusRunTest, TheExitGateKeepsTheBoardUntilItIsAnswered) {
   }
   // Answered: the home screen's free-board card.
   EXPECT_TRUE(ScreenRun::near(at(run.screenshot("exit-home"), 308.5f, 386.25f), {248, 131, 96, 255}, 16));
+
+  // The gate in the alert-size window: its keys of 32 points stay apart and
+  // "5 x 5", "=" and "?" keep clear of each other.
+  const desktop::RgbaImage gate = run.screenshot("exit-gate");
+  const auto isGatePaper = [](Rgba p) { return p.r > 235 && p.g > 235 && p.b > 235; };
+  const auto isKey = [](Rgba p) { return ScreenRun::near(p, {127, 158, 44, 255}, 20); };
+  // Window pixels: key 7 at (318, 345), 8 at (364, 345), 4 at (318, 391),
+  // 0 at (318, 483), erase from x 351.
+  for (const auto& [x, y] : std::vector<std::pair<int, int>>{{306, 345}, {364, 334}, {306, 391}, {306, 483}}) {
+    EXPECT_TRUE(isKey(gate.pixel(x, y))) << x << "," << y;
+  }
+  for (const auto& [x, y] : std::vector<std::pair<int, int>>{{342, 345}, {318, 368}, {342, 368}, {342, 483}}) {
+    EXPECT_TRUE(isGatePaper(gate.pixel(x, y))) << "between keys at " << x << "," << y;
+  }
+  // Rows of ink (black or the answer's green) in the texts' column under the
+  // prompt, grouped where they lie less than 8 rows apart: the question, the
+  // "=" and the "?", each at least 15 rows from the next.
+  const auto inked = [&gate](int row) {
+    for (int x = 600; x < 720; ++x) {
+      const Rgba p = gate.pixel(x, row);
+      if (p.r + p.g + p.b < 300 || (p.g > 150 && p.r < 100)) return true;
+    }
+    return false;
+  };
+  std::vector<std::pair<int, int>> groups;
+  for (int row = 375; row < 505; ++row) {
+    if (!inked(row)) continue;
+    if (!groups.empty() && row - groups.back().second < 8) {
+      groups.back().second = row;
+    } else {
+      groups.push_back({row, row});
+    }
+  }
+  std::string bands;
+  for (const auto& [first, last] : groups) bands += " " + std::to_string(first) + "-" + std::to_string(last);
+  ASSERT_EQ(groups.size(), 3u) << bands;
+  EXPECT_GE(groups[1].first - groups[0].second, 15);
+  EXPECT_GE(groups[2].first - groups[1].second, 15);
 }
 
 TEST(BoardMenusRunTest, WithoutTheGateTheDimmedQuestionLeavesOnlyFromItsButton) {

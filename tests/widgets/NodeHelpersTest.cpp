@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "Kestrova/Text/VQHelp.h"
+#include "Kestrova/Text/VQTextFit.h"
 #include "Kestrova/Widgets/VQButton.h"
 #include "Kestrova/Widgets/VQLayerColor.h"
 #include "Kestrova/Widgets/VQNodeMaker.h"
@@ -73,6 +74,38 @@ TEST_F(NodeHelpersTest, AutoResizeOnlyShrinksAndIgnoresAnEmptyBox) {
     EXPECT_NEAR(node->getScale(), c.expected, 1e-5f) << c.box.width << "x" << c.box.height;
   }
   VQHelp::nodeAutoResize(nullptr, {10, 10});
+}
+
+TEST_F(NodeHelpersTest, ShrinkFontToFitLowersTheFontUntilTheLabelFitsItsBox) {
+  struct Case {
+    const char* text;
+    Size box;
+    bool shrinks;
+  };
+  for (const Case& c : std::vector<Case>{{"7", {32, 32}, true},          // a key lower than the line
+                                         {"erase", {78, 32}, true},
+                                         {"erase", {40, 200}, true},     // too wide, tall enough
+                                         {"7", {200, 200}, false},       // fits already
+                                         {"7", {0, 32}, false},          // no box: left alone
+                                         {"7", {32, 0}, false}}) {
+    SCOPED_TRACE(std::string(c.text) + " in " + std::to_string(c.box.width) + " x " + std::to_string(c.box.height));
+    stage::Label* label = stage::Label::create();
+    label->setString(c.text);
+    label->setSystemFontSize(23.f);
+    EXPECT_EQ(VQTextFit::shrinkFontToFit(label, c.box), c.shrinks);
+    if (!c.shrinks) {
+      EXPECT_FLOAT_EQ(label->getSystemFontSize(), 23.f);
+      continue;
+    }
+    EXPECT_LT(label->getSystemFontSize(), 23.f);
+    EXPECT_LE(label->getContentSize().width, c.box.width);
+    EXPECT_LE(label->getContentSize().height, c.box.height);
+    // The largest whole size that fits: one point more does not.
+    const float fitted = label->getSystemFontSize();
+    label->setSystemFontSize(fitted + 1.f);
+    EXPECT_TRUE(label->getContentSize().width > c.box.width || label->getContentSize().height > c.box.height);
+  }
+  EXPECT_FALSE(VQTextFit::shrinkFontToFit(nullptr, {32, 32}));
 }
 
 TEST_F(NodeHelpersTest, CellDecoratorsSitOnePaddingFromTheEdges) {

@@ -8,6 +8,7 @@
 #include "Kestrova/Localization/VQLocalization.h"
 #include "Kestrova/Text/FromString.h"
 #include "Kestrova/Text/VQHelp.h"
+#include "Kestrova/Text/VQTextFit.h"
 #include "Kestrova/Widgets/VQButton.h"
 #include "Kestrova/Widgets/VQPalette.h"
 #include "platform/engine/actions/ActionColor.h"
@@ -89,6 +90,7 @@ void VQParentNode::initIHM() {
   const bool standard = mainColor == VQ_MAIN_UI_COLOR;
   const stage::Color3B answerColour = standard ? VQ_GREEN_COLOR : mainColor;
   const float textX = inner.width * 0.75f - margin;
+  float promptFoot = O.y + inner.height;
 
   if (stage::Label* prompt = gateLabel(VQLocalization::getString("Child lock is enabled, please answer:"),
                                        f * 1.1f * r, stage::Color3B::BLACK)) {
@@ -99,20 +101,25 @@ void VQParentNode::initIHM() {
     prompt->setAnchorPoint(stage::Vec2(0.5f, 1.f));
     prompt->setPosition(O + stage::Vec2(textX, inner.height - 20.f));
     addChild(prompt, kLabelZ);
+    promptFoot = prompt->getBoundingBox().getMinY();
   }
-  if (stage::Label* question = gateLabel(std::to_string(firstFactor) + " x " + std::to_string(secondFactor),
-                                         f * 1.6f, stage::Color3B::BLACK)) {
+  stage::Label* question =
+      gateLabel(std::to_string(firstFactor) + " x " + std::to_string(secondFactor), f * 1.6f, stage::Color3B::BLACK);
+  if (question) {
     question->setPosition(O + stage::Vec2(textX, inner.height * 0.6f));
     addChild(question, kLabelZ);
   }
-  if (stage::Label* equals = gateLabel("=", f * 1.3f, stage::Color3B::BLACK)) {
+  stage::Label* equals = gateLabel("=", f * 1.3f, stage::Color3B::BLACK);
+  if (equals) {
     equals->setPosition(O + stage::Vec2(textX, inner.height * 0.45f));
     addChild(equals, kLabelZ);
   }
-  if (stage::Label* answer = gateLabel("?", f * 1.9f, answerColour)) {
+  stage::Label* answer = gateLabel("?", f * 1.9f, answerColour);
+  if (answer) {
     answer->setPosition(O + stage::Vec2(textX, inner.height * 0.26f));
     addChild(answer, kLabelZ, kAnswerTag);
   }
+  spreadAnswerColumn(promptFoot, question, equals, answer);
 
   const float s = device->getParentControlButtonSpace();
   const float key = (inner.height - 3.f * s) / 4.f;
@@ -130,7 +137,15 @@ void VQParentNode::initIHM() {
   auto makeKey = [&](const std::string& title, const stage::Size& size) -> VQButton* {
     VQButton* button =
         VQButton::buttonWithTitleSizeAndColors(title, size, normal, pressed, selected, label, pressedLabel);
-    if (button) button->setScaleType(VQ_BT_SCALE_NONE);
+    if (!button) return nullptr;
+    button->setScaleType(VQ_BT_SCALE_NONE);
+    // A label taller than the key makes the button grow over its neighbours
+    // (a gate in an alert-size window): keep the key, shrink the label.
+    if (button->getContentSize().width > size.width || button->getContentSize().height > size.height) {
+      VQTextFit::shrinkFontToFit(button->getLabel(), size);
+      button->setContentSize(size);
+      button->labelReposition();
+    }
     return button;
   };
   const stage::Vec2 places[10] = {{-step, -2.f * step}, {-step, -step}, {0.f, -step}, {step, -step},
@@ -152,6 +167,22 @@ void VQParentNode::initIHM() {
     });
     keypad->addChild(erase, kKeyZ, kEraseTag);
   }
+}
+
+void VQParentNode::spreadAnswerColumn(float top, stage::Label* question, stage::Label* equals, stage::Label* answer) {
+  if (!question || !equals || !answer) return;
+  const stage::Rect q = question->getBoundingBox();
+  const stage::Rect e = equals->getBoundingBox();
+  const stage::Rect a = answer->getBoundingBox();
+  // On a low gate (an alert-size window) the "=" runs into the question and
+  // the answer at once: the three then share the room from the prompt down
+  // to the keypad's foot evenly.
+  if (e.getMaxY() <= q.getMinY() || e.getMinY() >= a.getMaxY()) return;
+  const float room = top - innerBox.getMinY();
+  if (room <= 0.f) return;
+  question->setPositionY(top - room / 6.f);
+  equals->setPositionY(top - room / 2.f);
+  answer->setPositionY(top - room * 5.f / 6.f);
 }
 
 void VQParentNode::didAddFigure(int digit) {

@@ -22,6 +22,10 @@
 #include "Kestrova/Panels/VQParentNodeDelegate.h"
 #include "platform/engine/2d/Node.h"
 
+namespace stage {
+class Label;
+}
+
 class VQParentNode : public stage::Node {
  public:
   static constexpr int kAnswerTag = 123;
@@ -66,6 +70,7 @@ class VQParentNode : public stage::Node {
  private:
   void initIHM();
   void drawFactors();
+  void spreadAnswerColumn(float top, stage::Label* question, stage::Label* equals, stage::Label* answer);
 
   bool answered = false;
   stage::Rect innerBox;

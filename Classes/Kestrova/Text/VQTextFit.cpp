@@ -1,5 +1,7 @@
 #include "Kestrova/Text/VQTextFit.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -30,5 +32,25 @@ bool VQTextFit::ellipsizeToWidth(stage::Label* label, float width) {
   // No blank right before the ellipsis.
   while (!kept.empty() && kept.back() == ' ') kept.pop_back();
   label->setString(kept + kEllipsis);
+  return true;
+}
+
+bool VQTextFit::shrinkFontToFit(stage::Label* label, const stage::Size& box) {
+  if (!label || box.width <= 0.f || box.height <= 0.f) return false;
+  auto fitsAt = [&](float font) {
+    label->setSystemFontSize(font);
+    const stage::Size size = label->getContentSize();
+    return size.width <= box.width && size.height <= box.height;
+  };
+  const float original = label->getSystemFontSize();
+  const stage::Size size = label->getContentSize();
+  if (size.width <= box.width && size.height <= box.height) return false;
+  // The box grows with the font about in proportion: start from that guess,
+  // then settle on the largest whole size that fits.
+  const float ratio = std::min(box.width / std::max(size.width, 1.f), box.height / std::max(size.height, 1.f));
+  float font = std::max(1.f, std::floor(original * ratio));
+  while (font + 1.f < original && fitsAt(font + 1.f)) font += 1.f;
+  while (font > 1.f && !fitsAt(font)) font -= 1.f;
+  label->setSystemFontSize(font);
   return true;
 }
