@@ -18,22 +18,13 @@ class GameBackKeyTest : public MenusFixture {
  protected:
   // A board in the game scene the home screen hands it to.
   MenuTestView* openGame() {
-    EXPECT_TRUE(model()->initAll());
-    model()->firstBoardDisplay = false;
-    MenuTestView* view = MenuTestView::create();
     stage::Scene* scene = GameLayer::createScene();
     auto* layer = scene->getChildByTag<GameLayer*>(GameLayer::kSceneTag);
-    EXPECT_NE(view, nullptr);
     EXPECT_NE(layer, nullptr);
-    layer->addChild(view, 0, GameLayer::kViewTag);
-    layer->initLayer();
-    VQSingleton<VQNotification>::getInstance()->setNotificationListener(view);
-    model()->addModelListener(view);
-    view->modelChanged(AppConstants::TTSNOTIF_RESET_GAME);
-    view->willBeActivated();
-    stage::Director::getInstance()->runWithScene(scene);
-    engine.step(5);
-    return view;
+    return openBoardIn(scene, [layer](MenuTestView* view) {
+      layer->addChild(view, 0, GameLayer::kViewTag);
+      layer->initLayer();
+    });
   }
   void back() {
     input.pressBack();

@@ -54,12 +54,18 @@ class MenusFixture : public keyboardtest::KeyboardFixture {
 
   // A board in a running scene, reset, attached to the speech, laid out.
   MenuTestView* openBoard(bool firstDisplay = false) {
+    stage::Scene* scene = stage::Scene::create();
+    return openBoardIn(scene, [scene](MenuTestView* view) { scene->addChild(view); }, firstDisplay);
+  }
+  // The same, with `place` putting the board into `scene` (a layer of its
+  // own, say) before it is reset and the scene runs.
+  template <typename Place>
+  MenuTestView* openBoardIn(stage::Scene* scene, Place place, bool firstDisplay = false) {
     EXPECT_TRUE(model()->initAll());
     model()->firstBoardDisplay = firstDisplay;
     MenuTestView* view = MenuTestView::create();
     EXPECT_NE(view, nullptr);
-    stage::Scene* scene = stage::Scene::create();
-    scene->addChild(view);
+    place(view);
     VQSingleton<VQNotification>::getInstance()->setNotificationListener(view);
     model()->addModelListener(view);
     view->modelChanged(AppConstants::TTSNOTIF_RESET_GAME);

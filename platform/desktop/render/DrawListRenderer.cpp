@@ -5,6 +5,7 @@
 #include <cmath>
 #include <vector>
 
+#include "platform/desktop/render/RenderTargetScope.h"
 #include "platform/engine/base/Director.h"
 #include "platform/engine/base/Log.h"
 
@@ -209,11 +210,7 @@ SDL_Texture* DrawListRenderer::textureFor(const stage::Texture2D& texture, Pictu
 }
 
 void DrawListRenderer::drawRendered(const stage::Texture2D& texture, SDL_Texture* target) {
-  SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
-  SDL_Rect previousClip;
-  const SDL_bool clipped = SDL_RenderIsClipEnabled(renderer_);
-  SDL_RenderGetClipRect(renderer_, &previousClip);
-  SDL_SetRenderTarget(renderer_, target);
+  RenderTargetScope scope(renderer_, target);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
   SDL_RenderClear(renderer_);
@@ -228,8 +225,6 @@ void DrawListRenderer::drawRendered(const stage::Texture2D& texture, SDL_Texture
     target_ = outerTarget;
     --depth_;
   }
-  SDL_SetRenderTarget(renderer_, previous);
-  SDL_RenderSetClipRect(renderer_, clipped ? &previousClip : nullptr);
 }
 
 void DrawListRenderer::draw(const stage::DrawList& list, const PixelMapping& mapping, float frameHeight) {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/desktop/render/PicturePrefetch.h"
+#include "platform/desktop/render/RenderTargetScope.h"
 #include "platform/engine/base/Log.h"
 
 namespace desktop {
@@ -137,21 +138,16 @@ SDL_Texture* TextureStore::stretched(uint64_t id, uint64_t version, PictureVaria
     stretched_[key] = {nullptr, frame_};
     return nullptr;
   }
-  SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
-  SDL_Rect clip;
-  const SDL_bool clipped = SDL_RenderIsClipEnabled(renderer_);
-  SDL_RenderGetClipRect(renderer_, &clip);
-  SDL_SetRenderTarget(renderer_, copy);
-  SDL_RenderSetClipRect(renderer_, nullptr);
-  // The picture's own pixels, stretched: no tint, no blending.
-  SDL_SetTextureColorMod(source, 255, 255, 255);
-  SDL_SetTextureAlphaMod(source, 255);
-  SDL_SetTextureBlendMode(source, SDL_BLENDMODE_NONE);
-  const SDL_Rect whole{0, 0, width, height};
-  SDL_RenderCopy(renderer_, source, &part, &whole);
-  SDL_SetTextureBlendMode(source, SDL_BLENDMODE_BLEND);
-  SDL_SetRenderTarget(renderer_, previous);
-  SDL_RenderSetClipRect(renderer_, clipped ? &clip : nullptr);
+  {
+    RenderTargetScope scope(renderer_, copy);
+    // The picture's own pixels, stretched: no tint, no blending.
+    SDL_SetTextureColorMod(source, 255, 255, 255);
+    SDL_SetTextureAlphaMod(source, 255);
+    SDL_SetTextureBlendMode(source, SDL_BLENDMODE_NONE);
+    const SDL_Rect whole{0, 0, width, height};
+    SDL_RenderCopy(renderer_, source, &part, &whole);
+    SDL_SetTextureBlendMode(source, SDL_BLENDMODE_BLEND);
+  }
   SDL_SetTextureBlendMode(copy, SDL_BLENDMODE_BLEND);
   stretched_[key] = {copy, frame_};
   return copy;
