@@ -8,6 +8,7 @@
 
 #include <zip.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -16,7 +17,9 @@
 #include <vector>
 
 #include "HomeShot.h"
+#include "Kestrova/Settings/VQSettingsValue.h"
 #include "ScreenRun.h"
+#include "platform/engine/platform/FileUtils.h"
 
 namespace {
 
@@ -155,6 +158,142 @@ void checkUsers(const Walk& walk) {
   EXPECT_TRUE(std::filesystem::exists(walk.run().dataRoot() + "VQSettings1.plist"));
   // The store's log of the reports of a user it already removed.
   EXPECT_NE(walk.run().errors().find("deleteReportsFor-> cannot find user -Anna-"), std::string::npos);
+}
+
+// Settings and pronunciation exceptions, from the board's options pane. A
+// faster voice and the high-contrast colours are seen on the board and heard
+// in what it says (the silent run logs the pace of every text on the line
+// after it), also once Student is chosen again and the user's files are read
+// back; a respelled exception is said on the board, a recorded one is kept
+// as the word's file; both settings are put back at the end.
+void checkSettingsAndExceptions(const Walk& walk) {
+  SCOPED_TRACE("settings and exceptions");
+  const auto isWhite = [](Rgba p) { return p.r > 238 && p.g > 238 && p.b > 238; };
+  const auto isBlack = [](Rgba p) { return p.r < 30 && p.g < 30 && p.b < 30; };
+  const auto isGreen = [](Rgba p) { return p.g > p.r + 20 && p.g > p.b + 80; };
+  const auto isRed = [](Rgba p) { return p.r > 180 && p.g < 80 && p.b < 80; };
+  const auto isYellow = [](Rgba p) { return p.r > 200 && p.g > 160 && p.b < 60; };
+  const auto isDark = [](Rgba p) { return p.r + p.g + p.b < 3 * 110; };
+  // Whether some pixel of the design box (y up) passes the test.
+  const auto anyIn = [&walk](const std::string& name, float x0, float y0, float x1, float y1, auto test) {
+    const desktop::RgbaImage image = walk.shot(name);
+    for (float x = x0; x <= x1; x += 1) {
+      for (float y = y0; y <= y1; y += 1) {
+        if (test(ScreenRun::at(image, x, y))) return true;
+      }
+    }
+    return false;
+  };
+  // Dark ink on a list row (its centre y, design points) between x0 and x1.
+  const auto inkOnRow = [&](const std::string& name, float x0, float x1, float y) {
+    return anyIn(name, x0, y - 6, x1, y + 6, isDark);
+  };
+  // What the run logged between two screenshots.
+  const auto logBetween = [&walk](const std::string& from, const std::string& to) {
+    const std::string& log = walk.run().errors();
+    const size_t start = log.find("/" + from + ".png\n");
+    const size_t end = log.find("/" + to + ".png\n");
+    EXPECT_TRUE(start != std::string::npos && end != std::string::npos && start < end) << from << " " << to;
+    return start == std::string::npos || end == std::string::npos || end < start ? std::string()
+                                                                                 : log.substr(start, end - start);
+  };
+  // The pace logged on the line after a silent text, -1 when there is none.
+  const auto rateOf = [](const std::string& log, const std::string& text) {
+    const std::string line = "speech (silent): " + text + "\nspeech (silent) rate: ";
+    const size_t found = log.find(line);
+    return found == std::string::npos ? -1.0 : std::stod(log.substr(found + line.size()));
+  };
+  const auto settingIn = [&walk](const std::string& file, const std::string& key) {
+    const stage::ValueMap values =
+        stage::FileUtils::getInstance()->getValueMapFromFile(walk.run().dataRoot() + file);
+    const auto found = values.find(key);
+    return found == values.end() ? -1 : VQSettingsValue::asInt(found->second);
+  };
+  const Rgba kPaper{244, 239, 229, 255};
+
+  // The board as it was: white keys (the "a" key's face), the paper.
+  EXPECT_TRUE(isWhite(ScreenRun::at(walk.shot("walkset-board"), 20, 127))) << "a white key";
+  EXPECT_TRUE(walk.showsAt("walkset-board", 512, 700, kPaper));
+  // The pane behind its gate; the Speed ball dragged to the right, and the
+  // voice test said at once at a faster pace than the usual 135.
+  EXPECT_TRUE(walk.showsAWindowHeader("walkset-options"));
+  EXPECT_TRUE(isWhite(ScreenRun::at(walk.shot("walkset-options"), 813, 548))) << "the ball";
+  EXPECT_TRUE(isGreen(ScreenRun::at(walk.shot("walkset-options"), 885, 548))) << "the track";
+  EXPECT_TRUE(isWhite(ScreenRun::at(walk.shot("walkset-speed"), 885, 548))) << "the ball moved";
+  const double faster = rateOf(logBetween("walkset-options", "walkset-speed"), "Hello");
+  EXPECT_GT(faster, 150.0);
+  EXPECT_LE(faster, 300.0);
+  // More Settings shows Original Colors (a short label, right of x 800);
+  // the High Contrast pane ticks its second row once chosen.
+  EXPECT_FALSE(inkOnRow("walkset-more-settings", 690, 800, 487));
+  EXPECT_TRUE(inkOnRow("walkset-more-settings", 820, 920, 487));
+  EXPECT_TRUE(isGreen(ScreenRun::at(walk.shot("walkset-contrast"), 933, 568))) << "Red Consonants ticked";
+  EXPECT_FALSE(isGreen(ScreenRun::at(walk.shot("walkset-contrast"), 933, 628))) << "Original Colors";
+  // The back key took the board's scene home, nothing left over.
+  for (const char* name : {"walkset-home-from-settings", "walkset-home-reselected"}) {
+    SCOPED_TRACE(name);
+    EXPECT_FALSE(walk.showsAWindowHeader(name));
+    homeshot::expectHome(walk.shot(name));
+  }
+  // The board in high contrast: black keys and tiles, the paper grey;
+  // the c of cat red, its a yellow. The board's own cat was not.
+  const Rgba contrastPaper = ScreenRun::at(walk.shot("walkset-board-contrast"), 512, 700);
+  EXPECT_FALSE(ScreenRun::near(contrastPaper, kPaper, 4));
+  EXPECT_LE(std::abs(contrastPaper.r - contrastPaper.b), 4) << "grey";
+  EXPECT_TRUE(isBlack(ScreenRun::at(walk.shot("walkset-board-contrast"), 20, 127))) << "a black key";
+  EXPECT_TRUE(isBlack(ScreenRun::at(walk.shot("walkset-word-contrast"), 175, 727))) << "the c tile";
+  EXPECT_FALSE(isBlack(ScreenRun::at(walk.shot("board-word"), 175, 727)));
+  EXPECT_TRUE(anyIn("walkset-word-contrast", 165, 660, 240, 740, isRed)) << "a red c";
+  EXPECT_FALSE(anyIn("walkset-word-contrast", 165, 660, 240, 740, isYellow));
+  EXPECT_TRUE(anyIn("walkset-word-contrast", 290, 660, 365, 740, isYellow)) << "a yellow a";
+  EXPECT_FALSE(anyIn("board-word", 165, 660, 240, 740, isRed));
+  // Said at the pace the user's file gave back once Student was chosen
+  // again: the whole rate stored, without its fraction.
+  EXPECT_EQ(rateOf(logBetween("walkset-board-contrast", "walkset-word-contrast"), "cat"),
+            static_cast<double>(static_cast<int>(faster)));
+
+  // The exceptions list, empty, then with yak's row, then zip's below it.
+  EXPECT_TRUE(isWhite(ScreenRun::at(walk.shot("walkset-exceptions"), 800, 690))) << "the + button";
+  EXPECT_TRUE(inkOnRow("walkset-respelled", 72, 400, 548)) << "yak (replaced by yawk)";
+  EXPECT_FALSE(inkOnRow("walkset-respelled", 72, 400, 487));
+  // The Record button's face: light while counting, red while recording.
+  EXPECT_TRUE(ScreenRun::near(ScreenRun::at(walk.shot("walkset-countdown"), 440, 84), {242, 242, 242, 255}, 14));
+  EXPECT_TRUE(isRed(ScreenRun::at(walk.shot("walkset-recording"), 440, 84))) << "recording";
+  EXPECT_TRUE(inkOnRow("walkset-recorded", 72, 400, 548));
+  EXPECT_TRUE(inkOnRow("walkset-recorded", 72, 400, 487)) << "zip (replaced by custom audio)";
+  EXPECT_FALSE(walk.showsAWindowHeader("walkset-home-from-exceptions"));
+  homeshot::expectHome(walk.shot("walkset-home-from-exceptions"));
+  // y, a, k on the board say the respelling, never the word.
+  const std::string respelled = logBetween("walkset-home-from-exceptions", "walkset-word-respelled");
+  EXPECT_NE(respelled.find("speech (silent): yawk\n"), std::string::npos) << respelled;
+  EXPECT_EQ(respelled.find("speech (silent): yak\n"), std::string::npos) << respelled;
+  // The exceptions file names both words, the recorded one with an empty
+  // respelling; the take moved to the word's own file.
+  const std::string exceptions = walk.data("userExceptions.txt");
+  EXPECT_NE(exceptions.find("yak #yawk\n"), std::string::npos) << exceptions;
+  EXPECT_NE(exceptions.find("zip #\n"), std::string::npos) << exceptions;
+  const std::string take = walk.run().dataRoot() + "zip.3gp";
+  ASSERT_TRUE(std::filesystem::is_regular_file(take));
+  EXPECT_GT(std::filesystem::file_size(take), 0u);
+  EXPECT_FALSE(std::filesystem::exists(walk.run().dataRoot() + "yak.3gp"));
+  EXPECT_FALSE(std::filesystem::exists(walk.run().dataRoot() + "NewWordTempKeyFile.3gp"));
+
+  // Put back: Reset says the test at the usual pace again; More Settings,
+  // read from the settings file, still shows the long Red Consonants label
+  // and tick before Original Colors is chosen, which turns the keys white
+  // at once.
+  EXPECT_EQ(rateOf(logBetween("walkset-word-respelled", "walkset-more-settings-again"), "yawk"), 135.0);
+  EXPECT_TRUE(inkOnRow("walkset-more-settings-again", 690, 800, 487)) << "Red Consonants, Yellow Vowels";
+  EXPECT_TRUE(isGreen(ScreenRun::at(walk.shot("walkset-contrast-again"), 933, 568)));
+  EXPECT_TRUE(isGreen(ScreenRun::at(walk.shot("walkset-contrast-restored"), 933, 628))) << "Original Colors";
+  EXPECT_FALSE(isGreen(ScreenRun::at(walk.shot("walkset-contrast-restored"), 933, 568)));
+  EXPECT_FALSE(walk.showsAWindowHeader("home-after-walkset"));
+  homeshot::expectHome(walk.shot("home-after-walkset"));
+  // The files hold the settings as they were before the section.
+  EXPECT_EQ(settingIn("userData-en-0.plist", "voiceRate"), 135);
+  EXPECT_EQ(settingIn("userData-en-0.plist", "voiceShaping"), 100);
+  EXPECT_EQ(settingIn("VQSettingsCurrent.plist", "highContrastMode"), 0);
+  EXPECT_EQ(settingIn("VQSettings0.plist", "highContrastMode"), 0);
 }
 
 // The three quiz modes played on a list made for the walk, the runs in
@@ -382,6 +521,7 @@ TEST(WalkthroughRunTest, EveryScreenFromAFirstStartByTapsAndTheBackKey) {
   checkParents(walk);
   checkOtherApps(walk);
   checkUsers(walk);
+  checkSettingsAndExceptions(walk);
   checkQuizModes(walk);
 }
 

@@ -61,7 +61,36 @@ TEST_F(DesktopSpeechTest, WithoutASoundCardTheLogSaysWhatWouldHaveBeenSpoken) {
   stage::setLogSink([&lines](const std::string& line) { lines.push_back(line); });
   ASSERT_TRUE(speech_->startSpeakingText("\\VCT=100.00\\ \\RmS=0\\ cat dog"));
   stage::setLogSink({});
-  EXPECT_EQ(lines, (std::vector<std::string>{"speech (silent): cat dog"}));
+  EXPECT_EQ(lines, (std::vector<std::string>{"speech (silent): cat dog",
+                                              "speech (silent) rate: 135 (175 words a minute)"}));
+}
+
+// The pace the core asked for reaches the log too, as given (clamped) and
+// as the engine's words a minute, a speed tag included.
+TEST_F(DesktopSpeechTest, WithoutASoundCardTheLogSaysThePaceOfEachText) {
+  struct Case {
+    float rate;
+    const char* text;
+    const char* line;
+  };
+  const Case cases[] = {
+      {220.f, "cat", "speech (silent) rate: 220 (285 words a minute)"},
+      {60.f, "cat", "speech (silent) rate: 60 (80 words a minute)"},
+      {1000.f, "cat", "speech (silent) rate: 300 (389 words a minute)"},
+      {180.5f, "cat", "speech (silent) rate: 180.5 (234 words a minute)"},
+      {220.f, "\\RSPD=50\\ cat", "speech (silent) rate: 220 (142 words a minute)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    std::vector<std::string> lines;
+    speech_->setVoiceRate(c.rate);
+    stage::setLogSink([&lines](const std::string& line) { lines.push_back(line); });
+    speech_->startSpeakingText(c.text);
+    stage::setLogSink({});
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0], "speech (silent): cat");
+    EXPECT_EQ(lines[1], c.line);
+  }
 }
 
 TEST_F(DesktopSpeechTest, AStoppedUtteranceStillEndsOnce) {

@@ -28,7 +28,6 @@ const std::map<std::string, std::string>& voiceTable() {
   return table;
 }
 
-constexpr double kUsualRate = 135.0;  // the core's pace of an ordinary voice
 constexpr int kUsualWordsPerMinute = 175;
 
 }  // namespace
@@ -95,6 +94,7 @@ bool DesktopSpeech::startVoiceCopy() {
 }
 
 bool DesktopSpeech::setVoiceRate(float rate) {
+  rate_ = std::clamp(static_cast<double>(rate), 60.0, 300.0);
   wordsPerMinute_ = wordsPerMinuteFor(rate);
   return true;
 }
@@ -140,17 +140,20 @@ std::string DesktopSpeech::phonemesFor(const std::string& text) {
 bool DesktopSpeech::startSpeakingText(const std::string& text) {
   stopSpeaking();
   const SpeechScript script = buildSpeechScript(text, &dictionary_);
-  // Nothing is heard without a sound card: the log says what would have been.
+  EspeakEngine::Voice voice;
+  voice.name = voice_;
+  voice.wordsPerMinute = std::clamp(wordsPerMinute_ * script.ratePercent / 100, 80, 450);
+  // Nothing is heard without a sound card: the log says what would have
+  // been, and at what pace (a line of its own, so the text's line stays
+  // the text alone).
   if (!options_.output->hasDevice()) {
     const size_t first = script.text.find_first_not_of(' ');
     const size_t last = script.text.find_last_not_of(' ');
     const std::string said = first == std::string::npos ? "" : script.text.substr(first, last - first + 1);
     stage::log("speech (silent): %s", said.c_str());
+    stage::log("speech (silent) rate: %g (%d words a minute)", rate_, voice.wordsPerMinute);
   }
 
-  EspeakEngine::Voice voice;
-  voice.name = voice_;
-  voice.wordsPerMinute = std::clamp(wordsPerMinute_ * script.ratePercent / 100, 80, 450);
   voice.pitch = pitchFor(script.shaping);
   EspeakEngine::Synthesis synthesis;
   EspeakEngine& engine = EspeakEngine::get();

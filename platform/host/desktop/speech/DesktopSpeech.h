@@ -47,6 +47,8 @@ class DesktopSpeech {
   bool startVoiceCopy();
   // 60..300, the core's scale (135 is a voice's usual pace).
   bool setVoiceRate(float rate);
+  // The last rate given, clamped to 60..300.
+  double voiceRate() const { return rate_; }
   // The edition's voice names; false (and the first voice) for another name.
   bool setSpeakerName(const std::string& name);
   std::string getState() const;
@@ -68,6 +70,8 @@ class DesktopSpeech {
   static int wordsPerMinuteFor(float rate);
   static int pitchFor(double shaping);
 
+  static constexpr double kUsualRate = 135.0;  // the core's pace of an ordinary voice
+
  private:
   // The utterance being played, shared with its end call, which the audio
   // thread may run after this object is gone.
@@ -79,6 +83,7 @@ class DesktopSpeech {
   Options options_;
   UserDictionary dictionary_;
   std::string voice_;
+  double rate_ = kUsualRate;
   int wordsPerMinute_ = 175;
   std::shared_ptr<Playing> playing_ = std::make_shared<Playing>();
 };
