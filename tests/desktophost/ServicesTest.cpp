@@ -181,6 +181,47 @@ TEST_F(DesktopHostTest, ImportCopiesTheConfiguredFileAndCallsTheNativeLater) {
   EXPECT_EQ(readWhole(root_ + "picked/Animals.xml"), "<list/>");
 }
 
+TEST_F(DesktopHostTest, SuccessiveImportsPickTheConfiguredFilesInOrderThenTheLastAgain) {
+  for (const char* name : {"a.zip", "b.xml", "c.txt"}) {
+    writeWhole(fs::path(root_) / "picked" / name, name);
+  }
+  // An empty part (a doubled or trailing ':') is no file to pick.
+  config_.importFile = root_ + "picked/a.zip::" + root_ + "picked/b.xml:" + root_ + "picked/c.txt:";
+  install();
+  const std::string importFolder = config_.sharableRoot + "/import";
+  for (int pick = 0; pick < 4; ++pick) {
+    EXPECT_TRUE(booleanBound(methods::kImportFile, {importFolder}));
+    engine_.step();
+  }
+  ASSERT_EQ(imports_.size(), 4u);
+  const char* expected[] = {"a.zip", "b.xml", "c.txt", "c.txt"};
+  for (size_t i = 0; i < 4; ++i) {
+    EXPECT_EQ(imports_[i].first, importFolder + "/" + expected[i]) << i;
+    EXPECT_EQ(imports_[i].second, expected[i]) << i;
+  }
+  EXPECT_EQ(readWhole(importFolder + "/b.xml"), "b.xml");
+}
+
+TEST(DesktopSharingTest, ConfiguredPickWalksTheListAndStaysOnItsLastFile) {
+  const struct {
+    const char* configured;
+    size_t pick;
+    const char* file;
+  } cases[] = {
+      {"", 0, ""},
+      {":", 3, ""},
+      {"/one.xml", 0, "/one.xml"},
+      {"/one.xml", 5, "/one.xml"},
+      {"/a.zip:/b.xml", 0, "/a.zip"},
+      {"/a.zip:/b.xml", 1, "/b.xml"},
+      {"/a.zip:/b.xml", 2, "/b.xml"},
+      {":/a.zip::/b.xml:", 1, "/b.xml"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(DesktopSharing::configuredPick(c.configured, c.pick), c.file) << c.configured << " " << c.pick;
+  }
+}
+
 TEST_F(DesktopHostTest, ImportWithAChooserWaitsForItOffTheEngineThread) {
   writeWhole(fs::path(root_) / "picked" / "Birds.xml", "<birds/>");
   config_.importFile = root_ + "not-this.xml";  // a chooser, when there is one, wins

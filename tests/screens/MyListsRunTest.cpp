@@ -8,14 +8,17 @@
 #include <sstream>
 #include <string>
 
+#include "ListShot.h"
 #include "ScreenRun.h"
 
 namespace {
 
 using desktop::Rgba;
+using listshot::inkBetween;
+using listshot::kBarGreen;
+using listshot::listIconAt;
 
 const Rgba kBarDarkGreen{53, 79, 25, 255};   // the window's title bar
-const Rgba kBarGreen{147, 183, 51, 255};     // the table's title bar
 const Rgba kButtonGreen{127, 158, 44, 255};  // push buttons, the "+" disc
 
 std::string userListsFile(const ScreenRun& run) {
@@ -26,22 +29,6 @@ std::string userListsFile(const ScreenRun& run) {
 }
 
 bool white(Rgba p) { return p.r > 238 && p.g > 238 && p.b > 238; }
-
-// Dark ink along a row of design points, as a label's letters leave it.
-int inkBetween(const desktop::RgbaImage& shot, float x0, float x1, float y) {
-  int ink = 0;
-  for (float x = x0; x < x1; x += 1.f) ink += ScreenRun::at(shot, x, y).r < 100 ? 1 : 0;
-  return ink;
-}
-
-// A list row's icon, tinted green, at the left of the row whose centre is y.
-bool listIconAt(const desktop::RgbaImage& shot, float y) {
-  for (float x = 80; x < 104; x += 1.f) {
-    const Rgba p = ScreenRun::at(shot, x, y);
-    if (ScreenRun::near(p, kBarGreen, 24)) return true;
-  }
-  return false;
-}
 
 TEST(MyListsRunTest, AParentWritesAListFromTheHomeScreenAndItIsKept) {
   ScreenRun run("my-lists");

@@ -18,8 +18,10 @@
 
 #include "HomeShot.h"
 #include "Kestrova/Settings/VQSettingsValue.h"
+#include "ListShot.h"
 #include "ScreenRun.h"
 #include "platform/engine/platform/FileUtils.h"
+#include "platform/testing/TestArchives.h"
 
 namespace {
 
@@ -46,6 +48,8 @@ class Walk {
     run_.environment("TALKBOARD_ONLINE", "1");
   }
   int start() { return run_.start({}, "walkthrough.run"); }
+  // Set before the start, for a section that needs it.
+  void environment(const std::string& name, const std::string& value) { run_.environment(name, value); }
   const ScreenRun& run() const { return run_; }
 
   desktop::RgbaImage shot(const std::string& name) const {
@@ -296,6 +300,161 @@ void checkSettingsAndExceptions(const Walk& walk) {
   EXPECT_EQ(settingIn("VQSettings0.plist", "highContrastMode"), 0);
 }
 
+// Word lists: the files the section's imports pick, in order, written into
+// the run's home before the start: a zip of two of the project's fixture
+// lists, the hostile archives every unpacker must refuse, a file that only
+// claims to be a zip and a 0-byte word file. Each bad file's screenshot is
+// "lists-refused-<its name without extension>".
+std::string wordListPicksFolder(const Walk& walk) { return walk.run().homeFolder() + "walk-lists/"; }
+
+std::vector<std::string> badWordListFiles(const Walk& walk) {
+  const std::string folder = wordListPicksFolder(walk);
+  std::vector<std::string> files;
+  for (const char* name : {"parent.zip", "nested-parent.zip", "backslash-parent.zip", "absolute.zip", "link.zip",
+                           "many-entries.zip", "declared-2gib.zip", "lying-size.zip", "not-a-zip.zip",
+                           "empty-words.txt"}) {
+    files.push_back(folder + name);
+  }
+  return files;
+}
+
+void prepareWordLists(Walk& walk) {
+  const std::string folder = wordListPicksFolder(walk);
+  std::filesystem::create_directories(folder);
+  const std::string fixtures = std::string(TB_SOURCE_DIR) + "/tests/fixtures/";
+  ASSERT_TRUE(stage::harness::writeZip(
+      folder + "Lists.tvqen.zip",
+      {{"Farm.tvqen.xml", readText(fixtures + "wordlists/Farm.tvqen.xml")},
+       {"Short Words.tvqen.xml", readText(fixtures + "quiz/Built-In-Quizzes-en.xml"), false, true}}));
+  std::vector<std::string> hostile;
+  for (const auto& archive : stage::harness::writeHostileArchives(folder)) hostile.push_back(archive.path);
+  std::ofstream(folder + "not-a-zip.zip", std::ios::binary) << "PK";
+  std::ofstream(folder + "empty-words.txt", std::ios::binary).close();
+  std::vector<std::string> bad = badWordListFiles(walk);
+  hostile.push_back(bad[8]);
+  hostile.push_back(bad[9]);
+  ASSERT_EQ(hostile, bad) << "the walk's script names the hostile set's files";
+  std::string picks = folder + "Lists.tvqen.zip";
+  for (const std::string& file : bad) picks += ":" + file;
+  walk.environment("TALKBOARD_IMPORT_FILE", picks);
+}
+
+// An alert over the window: its white body and green header.
+bool showsAnAlert(const Walk& walk, const std::string& name) {
+  return walk.showsAt(name, 300, 348, {246, 246, 249, 255}, 4) && walk.showsAt(name, 300, 552, kHeaderGreen);
+}
+// The import error alert: "Error" in white in its header and its message on
+// two lines (the second, "list", under the first's middle). Neither shows on
+// the success alerts, which have one line and "Import" or no title.
+bool showsTheImportError(const Walk& walk, const std::string& name) {
+  const desktop::RgbaImage shot = walk.shot(name);
+  return showsAnAlert(walk, name) && listshot::whiteInkBetween(shot, 484, 540, 552) > 3 &&
+         listshot::inkBetween(shot, 495, 530, 404) > 3 && listshot::inkBetween(shot, 230, 300, 440) > 3;
+}
+// How many list rows My Lists shows (the icon at the left of each).
+int listRows(const Walk& walk, const std::string& name) {
+  const desktop::RgbaImage shot = walk.shot(name);
+  int rows = 0;
+  while (rows < 8 && listshot::listIconAt(shot, listshot::rowY(rows))) ++rows;
+  return rows;
+}
+
+void checkWordLists(const Walk& walk) {
+  SCOPED_TRACE("word lists");
+  using listshot::inkBetween;
+  using listshot::rowY;
+  EXPECT_EQ(listRows(walk, "lists-mine"), 1) << "the template's list";
+  EXPECT_TRUE(walk.showsAt("lists-import-gate", 205, 470, kButtonGreen, 16)) << "the gate's key 7";
+  // The import screen's two white rows, the gate gone.
+  EXPECT_TRUE(walk.showsAt("lists-import", 600, 558, kWhite, 4));
+  EXPECT_TRUE(walk.showsAt("lists-import", 600, 488, kWhite, 4));
+  EXPECT_FALSE(walk.showsAt("lists-import", 205, 470, kButtonGreen, 16));
+  // The zip's alert: one line, no title.
+  EXPECT_TRUE(showsAnAlert(walk, "lists-imported"));
+  EXPECT_FALSE(showsTheImportError(walk, "lists-imported"));
+  EXPECT_GT(inkBetween(walk.shot("lists-imported"), 336, 687, 421), 20) << "Word Lists imported successfully";
+  EXPECT_EQ(listRows(walk, "lists-after-import"), 3) << "the zip's two lists and the template's";
+  EXPECT_EQ(listRows(walk, "lists-new"), 4) << "Pets";
+  // The words of Pets, then the same list after its edit: "cat" and "dog"
+  // as they were, the third row's word changed.
+  const desktop::RgbaImage before = walk.shot("lists-words");
+  const desktop::RgbaImage after = walk.shot("lists-edited");
+  const auto changedInRow = [&](int row) {
+    int changed = 0;
+    for (float x = 60; x < 160; x += 1.f) {
+      for (float y = rowY(row) - 10; y < rowY(row) + 12; y += 1.f) {
+        changed += ScreenRun::at(before, x, y).r != ScreenRun::at(after, x, y).r ? 1 : 0;
+      }
+    }
+    return changed;
+  };
+  EXPECT_EQ(changedInRow(0), 0) << "cat";
+  EXPECT_EQ(changedInRow(1), 0) << "dog";
+  EXPECT_GT(changedInRow(2), 20) << "the third word was changed";
+  EXPECT_GT(inkBetween(after, 60, 160, rowY(2) + 1), 3) << "a third word";
+  // Delete mode: Pets' Delete red, then Pets gone.
+  const desktop::Rgba armed = ScreenRun::at(walk.shot("lists-delete-armed"), 870, rowY(0));
+  EXPECT_TRUE(armed.r > 180 && armed.g < 90 && armed.b < 110) << "the red Delete";
+  EXPECT_EQ(listRows(walk, "lists-deleted"), 3);
+  // Every bad file got the error alert; none added a list.
+  for (const std::string& file : badWordListFiles(walk)) {
+    const std::string name = "lists-refused-" + std::filesystem::path(file).stem().string();
+    EXPECT_TRUE(showsTheImportError(walk, name)) << name;
+  }
+  EXPECT_FALSE(showsAnAlert(walk, "lists-import-again")) << "the last alert closed";
+  EXPECT_EQ(listRows(walk, "lists-end"), 3);
+  EXPECT_FALSE(walk.showsAWindowHeader("home-after-walklists"));
+  homeshot::expectHome(walk.shot("home-after-walklists"));
+
+  // On disk: the user's lists as the delete left them, byte for byte (the
+  // bad files came after it), the two imported first.
+  EXPECT_EQ(walk.data("My Tavrello Quizzes.xml"),
+            "<?xml version=\"1.0\" encoding=\"UTF-8\"?> \n <quizlist> \n\n"
+            "<words name=\"Short Words\">\n<word name=\"at\"/>\n<word name=\"on\"/>\n<word name=\"up\"/>\n"
+            "<completed noHint=\"0\" withHints=\"0\" />\n</words>\n\n"
+            "<words name=\"Farm\">\n<word name=\"cow\"/>\n<word name=\"pig\"/>\n<word name=\"hen\"/>\n"
+            "<completed noHint=\"0\" withHints=\"0\" />\n</words>\n\n"
+            "<words name=\"My Word List\">\n<word name=\"family\"/>\n<word name=\"friend\"/>\n"
+            "<word name=\"home\"/>\n<word name=\"love\"/>\n<word name=\"play\"/>\n<word name=\"school\"/>\n"
+            "<word name=\"book\"/>\n<word name=\"happy\"/>\n<word name=\"smile\"/>\n<word name=\"sun\"/>\n"
+            "<completed noHint=\"0\" withHints=\"0\" />\n</words>\n</quizlist>\n");
+  // Each archive, in the order picked, refused by its own rule and none
+  // unpacked.
+  const std::string& log = walk.run().errors();
+  const std::vector<std::string> refusals = {
+      "refused entry ../evil.txt", "refused entry lists/../../evil2.txt", "refused entry ..\\evil3.txt",
+      "refused entry /tmp/evil4.txt", "refused entry evil5.txt", "refused: 100000 entries",
+      "refused: more than 268435456 bytes unpacked", "refused: more than 268435456 bytes unpacked",
+      "can not read " + walk.run().homeFolder() + "Documents/talkboard/import/not-a-zip.zip"};
+  size_t at = 0;
+  for (const std::string& refusal : refusals) {
+    at = log.find("ZipArchiver: " + refusal, at);
+    if (at != std::string::npos) at = log.find("importQuizzesFromZip archive not unpacked", at);
+    EXPECT_NE(at, std::string::npos) << refusal;
+    if (at == std::string::npos) break;
+  }
+  // Nothing of them was left anywhere in the run's folders: no entry beside
+  // the unpack folder, nothing in it or in the import folder.
+  const std::filesystem::path root = std::filesystem::path(walk.run().dataRoot()).parent_path().parent_path();
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
+    EXPECT_EQ(entry.path().filename().string().rfind("evil", 0), std::string::npos) << entry.path();
+    EXPECT_EQ(entry.path().filename().string().rfind(".unzip-", 0), std::string::npos) << entry.path();
+  }
+  const auto emptyFolder = [](const std::string& folder) {
+    std::error_code error;
+    return !std::filesystem::exists(folder, error) || std::filesystem::is_empty(folder, error);
+  };
+  EXPECT_TRUE(emptyFolder(walk.run().dataRoot() + "unzipped"));
+  // The import folder: only the copy of the last pick, the word file (an
+  // archive's copy goes once it was tried).
+  std::vector<std::string> imported;
+  const std::string importFolder = walk.run().homeFolder() + "Documents/talkboard/import";
+  for (const auto& entry : std::filesystem::directory_iterator(importFolder)) {
+    imported.push_back(entry.path().filename().string());
+  }
+  EXPECT_EQ(imported, std::vector<std::string>{"empty-words.txt"});
+}
+
 // The three quiz modes played on a list made for the walk, the runs in
 // Users & Quiz Reports and the zip of their reports.
 namespace walkquiz {
@@ -373,10 +532,9 @@ void checkQuizModes(const Walk& walk) {
   const Rgba kGrey{246, 246, 249, 255};  // under a list's last row
   const Rgba kExitCoral{255, 138, 101, 255};
 
-  // The new list is the first of My Lists, above My Word List.
-  EXPECT_TRUE(walk.showsAt("play-list-saved", 600, 569, kWhite)) << "the new list's row";
-  EXPECT_TRUE(walk.showsAt("play-list-saved", 600, 509, kWhite)) << "My Word List's row";
-  EXPECT_TRUE(walk.showsAt("play-list-saved", 600, 449, kGrey, 4)) << "no third row";
+  // The new list is one row more in My Lists; its delete takes it away again.
+  EXPECT_EQ(listRows(walk, "play-list-saved"), listRows(walk, "play-list-deleted") + 1);
+  EXPECT_GE(listRows(walk, "play-list-deleted"), 1) << "My Word List";
 
   // Each mode asked the three words once, in the seed's order, said each
   // word when it was done, and ended on its report: the golden ribbon, the
@@ -433,13 +591,11 @@ void checkQuizModes(const Walk& walk) {
   EXPECT_FALSE(tileAt(scrambled, cellX(3), 768 - 709));
   EXPECT_FALSE(isFace(ScreenRun::at(scrambled, 35.8f, 137.3f))) << "no keyboard";
 
-  // The list deleted again (only My Word List left), the window closed.
-  EXPECT_TRUE(walk.showsAt("play-list-deleted", 600, 569, kWhite)) << "My Word List's row";
-  EXPECT_TRUE(walk.showsAt("play-list-deleted", 600, 509, kGrey, 4)) << "no second row";
+  // The list deleted again, the window closed.
   EXPECT_FALSE(walk.showsAWindowHeader("play-home-from-lists"));
   homeshot::expectHome(walk.shot("play-home-from-lists"));
   const std::string lists = walk.data("My Tavrello Quizzes.xml");
-  EXPECT_EQ(lists.find("Short Words"), std::string::npos) << lists;
+  EXPECT_EQ(lists.find("Two Letters"), std::string::npos) << lists;
   EXPECT_NE(lists.find("<words name=\"My Word List\">"), std::string::npos) << lists;
 
   // The report of the current user: the three runs, 100% in green, newest
@@ -474,7 +630,7 @@ void checkQuizModes(const Walk& walk) {
 
   // The reports file holds one run of each mode, every word done without a hint.
   const std::string reports = walk.data("reports0.xml");
-  EXPECT_EQ(count(reports, "<ActivityResult name=\"Short Words\""), 3u) << reports;
+  EXPECT_EQ(count(reports, "<ActivityResult name=\"Two Letters\""), 3u) << reports;
   for (const char* type : {"default", "practice", "scrambled"}) {
     const size_t start = reports.find("details=\"3\" type=\"" + std::string(type) + "\">");
     if (start == std::string::npos) {
@@ -497,7 +653,7 @@ void checkQuizModes(const Walk& walk) {
   EXPECT_EQ(csv.rfind("User,Date,Quiz Name,Word,Result,History\n", 0), 0u) << csv;
   EXPECT_EQ(count(csv, "\n"), 1u + 9u) << csv;
   for (const char* word : {"on", "up", "at"}) {
-    EXPECT_EQ(count(csv, std::string("\"Short Words\",\"") + word + "\",\"Done\","), 3u) << word << "\n" << csv;
+    EXPECT_EQ(count(csv, std::string("\"Two Letters\",\"") + word + "\",\"Done\","), 3u) << word << "\n" << csv;
   }
   EXPECT_EQ(count(csv, "\"Student\","), 9u);
   EXPECT_EQ(html.rfind("<html>", 0), 0u);
@@ -514,6 +670,7 @@ void checkQuizModes(const Walk& walk) {
 
 TEST(WalkthroughRunTest, EveryScreenFromAFirstStartByTapsAndTheBackKey) {
   Walk walk;
+  ASSERT_NO_FATAL_FAILURE(prepareWordLists(walk));
   ASSERT_EQ(walk.start(), 0) << walk.run().errors();
   checkStart(walk);
   checkBoard(walk);
@@ -522,6 +679,7 @@ TEST(WalkthroughRunTest, EveryScreenFromAFirstStartByTapsAndTheBackKey) {
   checkOtherApps(walk);
   checkUsers(walk);
   checkSettingsAndExceptions(walk);
+  checkWordLists(walk);
   checkQuizModes(walk);
 }
 

@@ -133,6 +133,78 @@ TEST_F(DrawListRendererTest, TexturedQuadAppliesTintOpacityAndFlips) {
   }
 }
 
+TEST_F(DrawListRendererTest, ScaledPictureIsPaintedAsSdlsOwnScaledCopyPaintsIt) {
+  // Scaled pictures are drawn from copies stretched once; each must paint
+  // what SDL's scaled copy of the picture paints, to the pixel.
+  desktop::RgbaImage image(13, 9);
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      image.setPixel(x, y, {static_cast<uint8_t>(19 * x), static_cast<uint8_t>(27 * y), static_cast<uint8_t>(7 * x * y),
+                            static_cast<uint8_t>(60 + 15 * ((x + y) % 13))});
+    }
+  }
+  const std::string path = folder_ + "varied.png";
+  ASSERT_TRUE(desktop::writePng(image, path));
+  auto* texture = stage::Texture2D::createWithFile(path);
+  ASSERT_NE(texture, nullptr);
+  struct Case {
+    const char* name;
+    Rect quad;  // design points, whole
+    Color4B colour;
+    stage::BlendMode blend;
+  };
+  const Case cases[] = {
+      {"grown", Rect(10, 20, 57, 31), Color4B::WHITE, stage::BlendMode::NORMAL},
+      {"shrunk", Rect(40, 40, 7, 5), Color4B::WHITE, stage::BlendMode::NORMAL},
+      {"tinted, half opaque", Rect(5, 5, 80, 61), Color4B(230, 120, 40, 140), stage::BlendMode::NORMAL},
+      {"added", Rect(12, 30, 45, 45), Color4B(200, 255, 90, 255), stage::BlendMode::ADDITIVE},
+      {"half off the edge", Rect(-30, 50, 70, 40), Color4B(255, 255, 255, 200), stage::BlendMode::NORMAL},
+  };
+  const Color4B ground(30, 90, 160, 255);
+  desktop::DesktopSurface reference;
+  ASSERT_TRUE(reference.openOffscreen(kSize, kSize));
+  desktop::DrawListRenderer groundRenderer(reference.renderer());
+  SDL_Texture* raw = SDL_CreateTexture(reference.renderer(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                       image.width(), image.height());
+  ASSERT_NE(raw, nullptr);
+  SDL_UpdateTexture(raw, nullptr, desktop::readPng(path).data(), image.width() * 4);
+  SDL_SetTextureScaleMode(raw, SDL_ScaleModeLinear);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    DrawList list;
+    list.commands.push_back(quad(Rect(0, 0, kSize, kSize), nullptr, ground));
+    DrawCommand picture = quad(c.quad, texture, c.colour);
+    picture.blend = c.blend;
+    list.commands.push_back(picture);
+    const auto drawn = render(list);
+
+    DrawList groundOnly;
+    groundOnly.commands.push_back(list.commands[0]);
+    reference.clear();
+    groundRenderer.draw(groundOnly, desktop::PixelMapping::forView(stage::Size(kSize, kSize), stage::Vec2(0, 0), 1.f),
+                        SDL_Rect{0, 0, kSize, kSize});
+    SDL_SetTextureColorMod(raw, c.colour.r, c.colour.g, c.colour.b);
+    SDL_SetTextureAlphaMod(raw, c.colour.a);
+    SDL_SetTextureBlendMode(raw, c.blend == stage::BlendMode::ADDITIVE ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+    const SDL_Rect target{static_cast<int>(c.quad.origin.x), kSize - static_cast<int>(c.quad.getMaxY()),
+                          static_cast<int>(c.quad.size.width), static_cast<int>(c.quad.size.height)};
+    SDL_RenderCopy(reference.renderer(), raw, nullptr, &target);
+    const auto expected = reference.readPixels();
+    int differing = 0;
+    for (int y = 0; y < kSize; ++y) {
+      for (int x = 0; x < kSize; ++x) {
+        const Rgba a = drawn.pixel(x, y), b = expected.pixel(x, y);
+        if (a.r != b.r || a.g != b.g || a.b != b.b) ++differing;
+      }
+    }
+    EXPECT_EQ(differing, 0);
+    // And it was drawn at all.
+    EXPECT_FALSE(near(drawn.pixel(target.x + target.w / 2 < 0 ? 2 : target.x + target.w / 2, target.y + target.h / 2),
+                      {ground.r, ground.g, ground.b, 255}, 0));
+  }
+  SDL_DestroyTexture(raw);
+}
+
 TEST_F(DrawListRendererTest, PicturesMeetingAtAFractionalEdgeLeaveNoGap) {
   // The pieces of a stretched 9-slice meet at edges such as y = 40.4.
   auto* texture = stage::Texture2D::createWithFile(picture("white.png", 1, 1, {kWhite}));

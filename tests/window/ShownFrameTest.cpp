@@ -1,8 +1,10 @@
 // What counts as a change of the shown frame: only what reaches the pixels.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "platform/desktop/render/ShownFrame.h"
 #include "platform/engine/base/AutoreleasePool.h"
@@ -81,6 +83,174 @@ TEST(ShownFrameTest, OnlyWhatReachesThePixelsIsAChange) {
     EXPECT_TRUE(shown.differs(*next));
   }
   stage::AutoreleasePool::getInstance().clear();
+}
+
+}  // namespace
+
+namespace {
+
+using desktop::CommandBox;
+using desktop::DamageRegion;
+using desktop::PixelBox;
+
+const PixelBox kFrame{0, 0, 1000, 800};
+
+// A plain quad command standing for a node at `x`, with its box.
+DrawCommand at(float x, uint8_t green = 0) {
+  DrawCommand command;
+  command.quad = stage::Rect(0, 0, 20, 20);
+  command.transform.tx = x;
+  command.color = stage::Color4B(10, green, 10, 255);
+  return command;
+}
+CommandBox boxOf(const DrawCommand& command, bool clipSafe = true) {
+  const int x = static_cast<int>(command.transform.tx);
+  return {{x, 100, x + 20, 120}, clipSafe};
+}
+
+struct Frame {
+  std::shared_ptr<DrawList> list = std::make_shared<DrawList>();
+  std::vector<CommandBox> boxes;
+  void add(const DrawCommand& command, bool clipSafe = true) {
+    list->commands.push_back(command);
+    boxes.push_back(boxOf(command, clipSafe));
+  }
+};
+
+Frame frameOf(std::initializer_list<float> places) {
+  Frame frame;
+  for (float x : places) frame.add(at(x));
+  return frame;
+}
+
+std::vector<PixelBox> sorted(std::vector<PixelBox> boxes) {
+  std::sort(boxes.begin(), boxes.end(), [](const PixelBox& a, const PixelBox& b) { return a.x0 < b.x0; });
+  return boxes;
+}
+
+TEST(ShownFrameTest, DamageIsTheBoxesOfWhatChangedCameOrWent) {
+  struct Case {
+    const char* name;
+    std::function<void(Frame&)> change;
+    std::vector<PixelBox> damage;
+  };
+  const Case cases[] = {
+      {"nothing", [](Frame&) {}, {}},
+      {"one moved: its old and new places",
+       [](Frame& f) {
+         f.list->commands[1].transform.tx = 600;
+         f.boxes[1] = boxOf(f.list->commands[1]);
+       },
+       {{200, 100, 220, 120}, {600, 100, 620, 120}}},
+      {"one recoloured in place", [](Frame& f) { f.list->commands[2].color.g = 9; }, {{400, 100, 420, 120}}},
+      {"one gone",
+       [](Frame& f) {
+         f.list->commands.erase(f.list->commands.begin());
+         f.boxes.erase(f.boxes.begin());
+       },
+       {{0, 100, 20, 120}}},
+      {"one come", [](Frame& f) { f.add(at(800)); }, {{800, 100, 820, 120}}},
+      {"two swapped in order: the one now drawn over the other, where they may meet",
+       [](Frame& f) {
+         std::swap(f.list->commands[0], f.list->commands[1]);
+         std::swap(f.boxes[0], f.boxes[1]);
+       },
+       {{0, 100, 20, 120}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    desktop::ShownFrame shown;
+    Frame before = frameOf({0, 200, 400});
+    shown.remember(before.list, before.boxes);
+    Frame next = frameOf({0, 200, 400});
+    c.change(next);
+    const DamageRegion damage = shown.damage(*next.list, next.boxes, kFrame);
+    EXPECT_FALSE(damage.whole());
+    EXPECT_EQ(sorted(damage.boxes()), c.damage);
+  }
+}
+
+TEST(ShownFrameTest, DamageIsWholeWhenItCanNotBeBounded) {
+  stage::harness::EngineHarness engine;
+  struct Case {
+    const char* name;
+    std::function<void(Frame&)> change;
+  };
+  const Case cases[] = {
+      {"a scissor box that came",
+       [](Frame& f) {
+         DrawCommand scissor;
+         scissor.kind = DrawCommand::Kind::SCISSOR_ON;
+         scissor.scissorBox = stage::Rect(0, 0, 50, 50);
+         f.list->commands.insert(f.list->commands.begin(), scissor);
+         f.boxes.insert(f.boxes.begin(), CommandBox{});
+       }},
+      {"a custom command",
+       [](Frame& f) {
+         DrawCommand custom;
+         custom.kind = DrawCommand::Kind::CUSTOM;
+         f.list->commands.push_back(custom);
+         f.boxes.push_back({kFrame, false});
+       }},
+      {"most of the frame changed",
+       [](Frame& f) {
+         DrawCommand big = at(0, 50);
+         big.quad = stage::Rect(0, 0, 1000, 800);
+         f.list->commands.push_back(big);
+         f.boxes.push_back({kFrame, true});
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    desktop::ShownFrame shown;
+    Frame before = frameOf({0, 200, 400});
+    shown.remember(before.list, before.boxes);
+    Frame next = frameOf({0, 200, 400});
+    c.change(next);
+    EXPECT_TRUE(shown.damage(*next.list, next.boxes, kFrame).whole());
+  }
+  // Nothing shown yet, or shown without its boxes.
+  desktop::ShownFrame shown;
+  Frame frame = frameOf({0});
+  EXPECT_TRUE(shown.damage(*frame.list, frame.boxes, kFrame).whole());
+  shown.remember(frame.list);
+  EXPECT_TRUE(shown.damage(*frame.list, frame.boxes, kFrame).whole());
+}
+
+TEST(ShownFrameTest, ARenderedTexturesNewContentDamagesWhereItIsDrawn) {
+  stage::harness::EngineHarness engine;
+  stage::Texture2D* rendered = stage::Texture2D::createRendered(20, 20);
+  ASSERT_NE(rendered, nullptr);
+  Frame before = frameOf({0, 300});
+  before.list->commands[1].texture = rendered;
+  desktop::ShownFrame shown;
+  shown.remember(before.list, before.boxes);
+  rendered->setRenderedContent(std::make_shared<DrawList>());
+  const DamageRegion damage = shown.damage(*before.list, before.boxes, kFrame);
+  EXPECT_EQ(damage.boxes(), (std::vector<PixelBox>{{300, 100, 320, 120}}));
+  stage::AutoreleasePool::getInstance().clear();
+}
+
+TEST(ShownFrameTest, ABoxCutThroughAScaledCopyTakesTheWholeCopy) {
+  // A scaled copy would be sampled otherwise if a box cut it; a box that
+  // reaches it takes it whole, and what that box reaches in turn.
+  Frame before;
+  before.add(at(100));
+  DrawCommand scaled = at(0, 1);
+  scaled.quad = stage::Rect(0, 0, 300, 50);
+  before.list->commands.push_back(scaled);
+  before.boxes.push_back({{90, 90, 390, 140}, false});
+  DrawCommand far = at(0, 2);
+  far.quad = stage::Rect(0, 0, 200, 50);
+  before.list->commands.push_back(far);
+  before.boxes.push_back({{380, 130, 580, 180}, false});
+  desktop::ShownFrame shown;
+  shown.remember(before.list, before.boxes);
+  Frame next = before;
+  next.list = std::make_shared<DrawList>(*before.list);
+  next.list->commands[0].color.g = 77;
+  const DamageRegion damage = shown.damage(*next.list, next.boxes, kFrame);
+  EXPECT_EQ(damage.boxes(), (std::vector<PixelBox>{{90, 90, 580, 180}}));
 }
 
 }  // namespace

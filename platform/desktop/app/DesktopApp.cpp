@@ -115,18 +115,38 @@ void DesktopApp::frame(float dt) {
 void DesktopApp::draw(bool screenshot, const std::string& name) {
   const stage::GLView* view = stage::Director::getInstance()->getOpenGLView();
   std::shared_ptr<const stage::DrawList> list = binding_.drawList ? binding_.drawList() : nullptr;
-  // A frame that would paint what is already shown is not drawn again.
-  if (!screenshot && !redrawNeeded_ && list && !shown_.differs(*list)) return;
-  redrawNeeded_ = false;
-  shown_.remember(list);
-  ++framesDrawn_;
-  surface_.clear();
-  if (view && list) {
+  PixelMapping mapping;
+  if (view) {
     // The frame sits inside the window, bars around it (see FrameFit.h).
     const stage::Size frameSize(static_cast<float>(frame_.width), static_cast<float>(frame_.height));
-    const PixelMapping mapping = PixelMapping::forView(frameSize, view->getVisibleOrigin(), view->getScaleX())
-                                     .movedBy(static_cast<float>(frame_.x), static_cast<float>(frame_.y));
-    renderer_->draw(*list, mapping, SDL_Rect{frame_.x, frame_.y, frame_.width, frame_.height});
+    mapping = PixelMapping::forView(frameSize, view->getVisibleOrigin(), view->getScaleX())
+                  .movedBy(static_cast<float>(frame_.x), static_cast<float>(frame_.y));
+  }
+  // Drawn at another scale or place, every pixel moves.
+  if (!(mapping == shownMapping_)) redrawNeeded_ = true;
+  shownMapping_ = mapping;
+  // A frame that would paint what is already shown is not drawn again.
+  const bool changed = redrawNeeded_ || !list || shown_.differs(*list);
+  if (!screenshot && !changed) return;
+  const SDL_Rect frameBox{frame_.x, frame_.y, frame_.width, frame_.height};
+  const PixelBox frame{frame_.x, frame_.y, frame_.x + frame_.width, frame_.y + frame_.height};
+  DamageRegion damage = DamageRegion::wholeOf(frame);
+  std::vector<CommandBox> boxes;
+  if (view && list && surface_.keepsFrame()) {
+    boxes = renderer_->measure(*list, mapping, frameBox);
+    if (!redrawNeeded_) damage = changed ? shown_.damage(*list, boxes, frame) : DamageRegion(frame);
+  }
+  redrawNeeded_ = false;
+  shown_.remember(list, boxes);
+  if (!damage.empty()) {
+    ++framesDrawn_;
+    if (damage.whole()) {
+      surface_.clear();
+      if (view && list) renderer_->draw(*list, mapping, frameBox);
+    } else {
+      surface_.clear(damage.boxes());
+      renderer_->draw(*list, mapping, frameBox, boxes, damage);
+    }
   }
   if (screenshot) {
     const std::string path = options_.screenshotFolder + "/" + name + ".png";
@@ -137,7 +157,12 @@ void DesktopApp::draw(bool screenshot, const std::string& name) {
       failed_ = true;
     }
   }
-  surface_.present();
+  if (damage.empty()) return;
+  if (damage.whole()) {
+    surface_.present();
+  } else {
+    surface_.present(damage.boxes());
+  }
   renderer_->endFrame();
   if (surface_.isWindow() && framesDrawn_ == 1) {
     const double ms = static_cast<double>(SDL_GetPerformanceCounter() - startedAt_) * 1000.0 /

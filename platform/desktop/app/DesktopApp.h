@@ -18,10 +18,12 @@
 // same screenshots every time, however busy the machine.
 //
 // A frame is drawn only when its draw list differs from what is shown (or
-// the window lost it). In the window, frames run at 60 per second while
-// something moves (an action, a per-frame callback, a transition); on a
-// still screen the loop sleeps until the next event, queued host callback
-// or timer, then brings the clock up to date in one frame.
+// the window lost it), and then, where the surface keeps its frame, only in
+// the boxes where it differs (see ShownFrame). In the window, frames run at
+// 60 per second while something moves (an action, a per-frame callback, a
+// transition); on a still screen the loop sleeps until the next event,
+// queued host callback or timer, then brings the clock up to date in one
+// frame.
 #pragma once
 
 #include <cstdint>
@@ -35,6 +37,7 @@
 #include "platform/desktop/app/DesktopSurface.h"
 #include "platform/desktop/app/FingerIds.h"
 #include "platform/desktop/app/FrameFit.h"
+#include "platform/desktop/render/PixelMapping.h"
 #include "platform/desktop/render/ShownFrame.h"
 #include "platform/desktop/script/RunScript.h"
 #include "platform/engine/base/Clock.h"
@@ -109,6 +112,7 @@ class DesktopApp {
   std::map<int, std::pair<float, float>> down_;  // touch id -> last pixel
   std::vector<std::string> screenshots_;
   ShownFrame shown_;
+  PixelMapping shownMapping_;  // how the frame shown was mapped to pixels
   bool redrawNeeded_ = true;  // the window lost what it showed (start, resize, expose)
   uint64_t framesRun_ = 0, framesDrawn_ = 0;
   uint64_t startedAt_ = 0;  // performance counter at the start of run()

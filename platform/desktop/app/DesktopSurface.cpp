@@ -1,6 +1,7 @@
 #include "platform/desktop/app/DesktopSurface.h"
 
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include "platform/engine/base/Log.h"
@@ -34,6 +35,7 @@ void DesktopSurface::close() {
   offscreen_ = nullptr;
   if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
   videoStarted_ = false;
+  software_ = false;
 }
 
 bool DesktopSurface::openWindow(const std::string& title, int width, int height,
@@ -81,6 +83,8 @@ bool DesktopSurface::openWindow(const std::string& title, int width, int height,
     close();
     return false;
   }
+  SDL_RendererInfo info;
+  software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && info.name && std::strcmp(info.name, "software") == 0;
   return true;
 }
 
@@ -130,8 +134,58 @@ void DesktopSurface::clear() {
   SDL_RenderClear(renderer_);
 }
 
+void DesktopSurface::clear(const std::vector<PixelBox>& boxes) {
+  if (!renderer_) return;
+  SDL_SetRenderTarget(renderer_, nullptr);
+  SDL_RenderFlush(renderer_);
+  // Filled straight on the surface the software renderer draws into: a
+  // renderer fill costs more than the fill itself.
+  SDL_Surface* target = window_ ? (software_ ? SDL_GetWindowSurface(window_) : nullptr) : offscreen_;
+  if (!target) {
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    for (const PixelBox& box : boxes) {
+      const SDL_Rect rect{box.x0, box.y0, box.x1 - box.x0, box.y1 - box.y0};
+      SDL_RenderSetClipRect(renderer_, &rect);
+      SDL_RenderFillRect(renderer_, &rect);
+    }
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    return;
+  }
+  SDL_Rect kept;
+  SDL_GetClipRect(target, &kept);
+  SDL_SetClipRect(target, nullptr);
+  const Uint32 black = SDL_MapRGBA(target->format, 0, 0, 0, 255);
+  for (const PixelBox& box : boxes) {
+    const SDL_Rect rect{box.x0, box.y0, box.x1 - box.x0, box.y1 - box.y0};
+    SDL_FillRect(target, &rect, black);
+  }
+  SDL_SetClipRect(target, &kept);
+}
+
 void DesktopSurface::present() {
   if (renderer_ && window_) SDL_RenderPresent(renderer_);
+}
+
+void DesktopSurface::present(const std::vector<PixelBox>& boxes) {
+  if (!renderer_ || !window_) return;
+  if (!software_) {
+    SDL_RenderPresent(renderer_);
+    return;
+  }
+  // The software renderer draws into the window's surface; only the boxes
+  // painted again go to the screen.
+  std::vector<SDL_Rect> rects;
+  const int w = width(), h = height();
+  for (const PixelBox& box : boxes) {
+    const PixelBox cut = box.cutTo({0, 0, w, h});
+    if (!cut.empty()) rects.push_back({cut.x0, cut.y0, cut.x1 - cut.x0, cut.y1 - cut.y0});
+  }
+  SDL_RenderFlush(renderer_);
+  if (!rects.empty() && SDL_UpdateWindowSurfaceRects(window_, rects.data(), static_cast<int>(rects.size())) != 0) {
+    // The surface was made anew (a resize on its way): show it all.
+    SDL_RenderPresent(renderer_);
+  }
 }
 
 RgbaImage DesktopSurface::readPixels() const {

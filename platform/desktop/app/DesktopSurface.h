@@ -2,15 +2,19 @@
 // by SDL's software renderer unless SDL_RENDER_DRIVER names another) or,
 // headless, an offscreen surface drawn by the software renderer too. Both
 // give the same SDL_Renderer to draw on and can read back the last drawn
-// frame for a screenshot.
+// frame for a screenshot. The software renderer keeps what it drew until
+// it is drawn over, so a frame can be painted again only where it changed
+// and only those boxes shown.
 #pragma once
 
 #include <SDL.h>
 
 #include <string>
+#include <vector>
 
 #include "platform/desktop/app/AppBinding.h"
 #include "platform/desktop/image/RgbaImage.h"
+#include "platform/desktop/render/PixelBox.h"
 
 namespace desktop {
 
@@ -47,8 +51,17 @@ class DesktopSurface {
 
   // Clears to the background colour before a frame is drawn.
   void clear();
+  // Clears only the boxes, before they are painted again.
+  void clear(const std::vector<PixelBox>& boxes);
   // Shows the frame (window) or does nothing (offscreen).
   void present();
+  // Shows only the boxes of the frame that were painted again; needs
+  // keepsFrame().
+  void present(const std::vector<PixelBox>& boxes);
+  // Whether the frame drawn stays as it is for the next one to paint over:
+  // offscreen, and in a window drawn by the software renderer (a GL
+  // renderer's back buffer is undefined after a present).
+  bool keepsFrame() const { return renderer_ && (!window_ || software_); }
   // The pixels drawn since the last clear.
   RgbaImage readPixels() const;
 
@@ -59,6 +72,7 @@ class DesktopSurface {
   SDL_Surface* offscreen_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   bool videoStarted_ = false;
+  bool software_ = false;  // the window's renderer draws into its surface
 };
 
 }  // namespace desktop

@@ -16,6 +16,7 @@ struct PixelMapping {
   float scaleY = -1.f, offsetY = 0.f;
 
   stage::Vec2 apply(const stage::Vec2& p) const { return {scaleX * p.x + offsetX, scaleY * p.y + offsetY}; }
+  bool operator==(const PixelMapping&) const = default;
   // Pixels per drawing unit (the same on both axes here).
   float pixelsPerUnit() const { return scaleX < 0 ? -scaleX : scaleX; }
 

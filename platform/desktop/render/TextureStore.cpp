@@ -109,6 +109,52 @@ SDL_Texture* TextureStore::targetVariant(uint64_t id, uint64_t version, PictureV
   return made.texture;
 }
 
+SDL_Texture* TextureStore::stretched(uint64_t id, uint64_t version, PictureVariant variant, SDL_Texture* source,
+                                     const SDL_Rect& part, int width, int height) {
+  if (!source || width <= 0 || height <= 0) return nullptr;
+  const StretchKey key{id, version, variant, part.x, part.y, part.w, part.h, width, height};
+  if (const auto found = stretched_.find(key); found != stretched_.end()) {
+    found->second.lastFrame = frame_;
+    return found->second.texture;
+  }
+  // A rendered texture's older versions are of no more use.
+  if (version != 0) {
+    for (auto it = stretched_.begin(); it != stretched_.end();) {
+      if (std::get<0>(it->first) == id && std::get<1>(it->first) != version) {
+        if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+        it = stretched_.erase(it);
+      } else {
+        ++it;
+      }
+    }
+  }
+  SDL_Texture* copy =
+      SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height);
+  if (!copy) {
+    stage::log("TextureStore: no stretched copy %dx%d: %s", width, height, SDL_GetError());
+    stretched_[key] = {nullptr, frame_};
+    return nullptr;
+  }
+  SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
+  SDL_Rect clip;
+  const SDL_bool clipped = SDL_RenderIsClipEnabled(renderer_);
+  SDL_RenderGetClipRect(renderer_, &clip);
+  SDL_SetRenderTarget(renderer_, copy);
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  // The picture's own pixels, stretched: no tint, no blending.
+  SDL_SetTextureColorMod(source, 255, 255, 255);
+  SDL_SetTextureAlphaMod(source, 255);
+  SDL_SetTextureBlendMode(source, SDL_BLENDMODE_NONE);
+  const SDL_Rect whole{0, 0, width, height};
+  SDL_RenderCopy(renderer_, source, &part, &whole);
+  SDL_SetTextureBlendMode(source, SDL_BLENDMODE_BLEND);
+  SDL_SetRenderTarget(renderer_, previous);
+  SDL_RenderSetClipRect(renderer_, clipped ? &clip : nullptr);
+  SDL_SetTextureBlendMode(copy, SDL_BLENDMODE_BLEND);
+  stretched_[key] = {copy, frame_};
+  return copy;
+}
+
 void TextureStore::endFrame() {
   // About ten seconds at 60 frames per second.
   constexpr uint64_t kUnusedFrames = 600;
@@ -126,6 +172,14 @@ void TextureStore::endFrame() {
     if (frame_ - it->second.lastFrame > kUnusedFrames) {
       if (it->second.texture) SDL_DestroyTexture(it->second.texture);
       it = targets_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  for (auto it = stretched_.begin(); it != stretched_.end();) {
+    if (frame_ - it->second.lastFrame > kUnusedFrames) {
+      if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+      it = stretched_.erase(it);
     } else {
       ++it;
     }
@@ -153,6 +207,10 @@ void TextureStore::clear() {
     if (made.texture) SDL_DestroyTexture(made.texture);
   }
   targetVariants_.clear();
+  for (auto& [key, copy] : stretched_) {
+    if (copy.texture) SDL_DestroyTexture(copy.texture);
+  }
+  stretched_.clear();
 }
 
 }  // namespace desktop

@@ -8,7 +8,13 @@
 //   - rendered textures are drawn by the owner of the store (see
 //     DrawListRenderer) into target textures kept here by id and version;
 //     their variants are made from the target's pixels, read back once per
-//     version.
+//     version;
+//   - a picture drawn scaled gets a stretched copy at the size it is drawn
+//     at, stretched as SDL's software renderer stretches a scaled copy (a
+//     linear stretch into a picture of the target size, then blended), so
+//     that drawing the copy unscaled paints the same pixels without
+//     stretching every frame, and a clip cuts it as it cuts any unscaled
+//     copy.
 // Textures belong to one SDL renderer; clear() before the renderer goes.
 #pragma once
 
@@ -17,6 +23,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <tuple>
 #include <utility>
 
 #include "platform/desktop/image/RgbaImage.h"
@@ -44,6 +51,11 @@ class TextureStore {
   // its target texture (read back when the version changes).
   SDL_Texture* targetVariant(uint64_t id, uint64_t version, PictureVariant variant, SDL_Texture* target);
 
+  // `part` of `source` (engine texture `id` at `version` in `variant`)
+  // stretched to width x height; null when it can not be made.
+  SDL_Texture* stretched(uint64_t id, uint64_t version, PictureVariant variant, SDL_Texture* source,
+                         const SDL_Rect& part, int width, int height);
+
   // Uploads a picture the caller owns the key of (labels); null on failure.
   SDL_Texture* upload(const RgbaImage& image);
 
@@ -69,10 +81,14 @@ class TextureStore {
     uint64_t lastFrame = 0;
   };
 
+  // Engine texture id, version, variant, the part and the size stretched to.
+  using StretchKey = std::tuple<uint64_t, uint64_t, PictureVariant, int, int, int, int, int, int>;
+
   SDL_Renderer* renderer_;
   std::map<std::pair<uint64_t, PictureVariant>, File> files_;
   std::map<uint64_t, Target> targets_;
   std::map<std::pair<uint64_t, PictureVariant>, TargetVariant> targetVariants_;
+  std::map<StretchKey, File> stretched_;
   uint64_t frame_ = 0;
 };
 

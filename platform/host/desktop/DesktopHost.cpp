@@ -72,6 +72,7 @@ struct DesktopServices {
   }
 
   DesktopHostConfig config;
+  size_t importPicks = 0;  // imports answered from the configured files so far
   FolderService folders;
   DesktopSharing sharing;
   std::shared_ptr<SpellRequests> spelling;
@@ -97,7 +98,9 @@ void registerServices(HostRegistry& registry, const std::shared_ptr<DesktopServi
   on(methods::kImportFile, [](S& s, A args) {
     std::string folder = text(args, 1);
     if (folder.empty()) folder = s.config.sharableRoot + "/import";
-    return DesktopSharing::startImport(s.config.chooser, s.config.importFile, folder);
+    if (s.config.chooser) return DesktopSharing::startImport(s.config.chooser, "", folder);
+    return DesktopSharing::startImport(nullptr, DesktopSharing::configuredPick(s.config.importFile, s.importPicks++),
+                                       folder);
   });
   on(methods::kZipFilePaths,
      [](S&, A args) { return ZipArchiver::zip(splitPathList(text(args, 1)), text(args, 2)); });

@@ -14,7 +14,7 @@
 //   refuse = record, read, write   # permissions to refuse
 //   ask = write                    # not granted until the app asks, then
 //                                  # granted (a phone's first "Allow")
-//   import_file = /path/to/list.xml
+//   import_file = /path/to/list.xml   # or /a.zip:/b.xml, one file a pick
 //   sharable_root = ...   external_root = ...
 //   temporary_folder = ...   dictionaries = /usr/share/hunspell
 // Environment: TALKBOARD_ONLINE (1/0, true/false), TALKBOARD_REFUSE and

@@ -1,8 +1,10 @@
 #include "platform/host/desktop/DesktopSharing.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <system_error>
 #include <thread>
+#include <vector>
 
 #include "platform/engine/base/Log.h"
 #include "platform/host/registry/Natives.h"
@@ -124,6 +126,19 @@ bool DesktopSharing::startImport(const FileChooser& chooser, const std::string& 
   }
   postToEngine([configuredFile, folder] { finishImport(configuredFile, folder); });
   return true;
+}
+
+std::string DesktopSharing::configuredPick(const std::string& configured, size_t pick) {
+  std::vector<std::string> files;
+  size_t start = 0;
+  while (start <= configured.size()) {
+    size_t end = configured.find(':', start);
+    if (end == std::string::npos) end = configured.size();
+    if (end > start) files.push_back(configured.substr(start, end - start));
+    start = end + 1;
+  }
+  if (files.empty()) return "";
+  return files[std::min(pick, files.size() - 1)];
 }
 
 bool DesktopSharing::finishImport(const std::string& pickedFile, const std::string& folder) {

@@ -35,6 +35,11 @@ class DesktopSharing {
   // the configured file. False when there is nothing to pick from.
   static bool startImport(const FileChooser& chooser, const std::string& configuredFile,
                           const std::string& folder);
+  // The file the pick-th import (from 0) takes from the configured
+  // "import_file": a ':'-separated list gives successive picks successive
+  // files, and the last one again once the list is used up. Empty parts are
+  // skipped; "" when none is configured.
+  static std::string configuredPick(const std::string& configured, size_t pick);
   // Copies the picked file into folder and calls cppDidImport with the copy
   // and its name; nothing happens for an empty pick.
   static bool finishImport(const std::string& pickedFile, const std::string& folder);
