@@ -22,6 +22,8 @@
 //   screen puts itself over HomeBaseLayer::createScene() (or the home screen
 //   once it exists) rather than a bare scene.
 // - README.md, "Running on the desktop", lists the names: add yours there.
+// - ShownScreens.cpp names the screen in the run's log by the class that
+//   draws it: add that class there (ShownScreensTest opens every entry).
 //
 // A scripted-run test for a screen (see tests/screens/HomeScreenRunTest.cpp
 // and tests/screens/ScreenRun.h):

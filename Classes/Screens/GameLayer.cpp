@@ -1,6 +1,7 @@
 #include "Screens/GameLayer.h"
 
 #include "Board/AbstractView.h"
+#include "Kestrova/Windows/VQViewNode.h"
 #include "Screens/HomeLayer.h"
 #include "platform/engine/2d/Scene.h"
 #include "platform/engine/2d/TransitionScene.h"
@@ -28,11 +29,28 @@ void GameLayer::initLayer() {
   getEventDispatcher()->addEventListenerWithSceneGraphPriority(keys, this);
 }
 
+VQViewNode* GameLayer::openWindowOf(stage::Node* view) {
+  VQViewNode* top = nullptr;
+  for (stage::Node* child : view->getChildren()) {
+    auto* window = dynamic_cast<VQViewNode*>(child);
+    if (window == nullptr || window->isHiding() || !window->isVisible()) continue;
+    // Children are kept in order of arrival: a later one of the same z is on top.
+    if (top == nullptr || window->getLocalZOrder() >= top->getLocalZOrder()) top = window;
+  }
+  return top;
+}
+
 void GameLayer::onKeyReleased(stage::EventKeyboard::KeyCode key, stage::Event*) {
   if (key != stage::EventKeyboard::KeyCode::KEY_BACK) return;
-  // The view leaves as its own home button does: speech stopped, its run's
-  // reports saved, a new home screen sliding in.
   if (auto* view = getChildByTag<AbstractView*>(kViewTag)) {
+    // A window over the view (the options, an alert, a gate, a question)
+    // closes first, as its cross does; the board is not left behind it.
+    if (VQViewNode* window = openWindowOf(view)) {
+      window->dismiss();
+      return;
+    }
+    // The view leaves as its own home button does: speech stopped, its run's
+    // reports saved, a new home screen sliding in.
     view->backHome();
     return;
   }

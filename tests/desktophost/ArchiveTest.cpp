@@ -1,4 +1,5 @@
 #include "DesktopHostFixture.h"
+#include "platform/engine/base/Log.h"
 #include "platform/host/desktop/ZipArchiver.h"
 #include "platform/testing/TestArchives.h"
 
@@ -135,6 +136,29 @@ TEST_F(DesktopHostTest, ZipOfAMissingFileWritesNoArchive) {
   EXPECT_FALSE(fs::exists(zipPath));
   EXPECT_FALSE(booleanBound(methods::kUnzipFilePaths, {root_ + "a.txt", root_ + "x"}));
   EXPECT_FALSE(booleanBound(methods::kUnzipFilePaths, {zipPath, root_ + "x"}));
+}
+
+// An entry that unpacks to more than its header declares is stopped at the
+// declared size, well inside the overall limit, stored or deflated.
+TEST_F(DesktopHostTest, AnEntryLongerThanItsDeclaredSizeIsStoppedThere) {
+  std::vector<std::string> logs;
+  stage::setLogSink([&](const std::string& line) { logs.push_back(line); });
+  const fs::path target = fs::path(root_) / "unzipped";
+  writeWhole(target / "keep.txt", "kept");
+  for (bool deflate : {false, true}) {
+    SCOPED_TRACE(deflate ? "deflated" : "stored");
+    logs.clear();
+    const std::string archive = root_ + "lying.zip";
+    writeArchive(archive, {{"good.xml", "<quizzes/>"}, {"zeros.bin", std::string(2 * 1024 * 1024, '\0'), false, deflate}});
+    ASSERT_TRUE(stage::harness::declareSize(archive, "zeros.bin", 1000));
+    EXPECT_FALSE(ZipArchiver::unzipFlat(archive, target.string()));
+    const bool named = std::any_of(logs.begin(), logs.end(), [](const std::string& line) {
+      return line.find("zeros.bin holds more than its declared 1000 bytes") != std::string::npos;
+    });
+    EXPECT_TRUE(named);
+    EXPECT_EQ(namesIn(target), std::vector<std::string>{"keep.txt"});
+  }
+  stage::setLogSink({});
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The whole app in one walk (walkthrough.run): a first start on an empty data
-// root with write access not yet granted and the host online, every screen
-// reached by taps from the home screen, and the back key home from each.
+// root with write access and the microphone not yet granted and the host
+// online, every screen reached by taps from the home screen, and the back
+// key home from each.
 // After the run, each screenshot is checked at design points and the files
 // the walk left are read back. The screenshots stay in
 // build/screenshots/walkthrough/.
@@ -8,12 +9,15 @@
 
 #include <zip.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <set>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "HomeShot.h"
@@ -21,6 +25,7 @@
 #include "ListShot.h"
 #include "ScreenRun.h"
 #include "platform/engine/platform/FileUtils.h"
+#include "platform/host/desktop/ZipArchiver.h"
 #include "platform/testing/TestArchives.h"
 
 namespace {
@@ -44,7 +49,7 @@ std::string readText(const std::string& path) {
 class Walk {
  public:
   Walk() : run_("walkthrough") {
-    run_.environment("TALKBOARD_ASK", "write");
+    run_.environment("TALKBOARD_ASK", "write,record");
     run_.environment("TALKBOARD_ONLINE", "1");
   }
   int start() { return run_.start({}, "walkthrough.run"); }
@@ -77,6 +82,13 @@ void checkStart(const Walk& walk) {
   EXPECT_TRUE(walk.showsAt("permissions", 500, 318, kWhite));
   EXPECT_TRUE(walk.showsAt("permissions", 749, 220, kHeaderGreen)) << "OK";
   EXPECT_FALSE(walk.showsAt("permissions", 60, 478, kCoral)) << "the splash is dimmed behind the card";
+  // Its Privacy policy button: the policy page over the card (the page's
+  // colour in its margin, under its green title bar); its cross: the card.
+  EXPECT_TRUE(walk.showsAt("policy-page", 60, 600, {246, 246, 249, 255}, 6));
+  EXPECT_TRUE(walk.showsAt("policy-page", 300, 688, kHeaderGreen));
+  EXPECT_TRUE(walk.showsAt("policy-back", 300, 568, kHeaderGreen));
+  EXPECT_TRUE(walk.showsAt("policy-back", 500, 318, kWhite));
+  EXPECT_FALSE(walk.showsAt("policy-back", 60, 600, {246, 246, 249, 255}, 6)) << "the page is gone";
   // Granted: the card is gone and the loading screen shows the bright picture.
   EXPECT_TRUE(walk.showsAt("loading", 60, 478, kCoral));
   EXPECT_FALSE(walk.showsAt("loading", 300, 568, kHeaderGreen));
@@ -162,6 +174,143 @@ void checkUsers(const Walk& walk) {
   EXPECT_TRUE(std::filesystem::exists(walk.run().dataRoot() + "VQSettings1.plist"));
   // The store's log of the reports of a user it already removed.
   EXPECT_NE(walk.run().errors().find("deleteReportsFor-> cannot find user -Anna-"), std::string::npos);
+}
+
+// The board's menus and keyboards, the alert and the question where the app
+// shows them, the reports' export screen, and which screens the whole walk
+// showed (the program logs each one as "screen: NAME").
+void checkCover(const Walk& walk) {
+  SCOPED_TRACE("walk cover");
+  const Rgba kPaper{244, 239, 229, 255};
+  const Rgba kPage{246, 246, 249, 255};
+  const auto isDark = [](Rgba p) { return p.r < 120 && p.g < 120 && p.b < 120; };
+  // The dark pixels around the keyboard switch (972.9, 40.1): each icon
+  // leaves its own.
+  const auto switchIcon = [&walk](const std::string& name) {
+    const desktop::RgbaImage shot = walk.shot(name);
+    std::set<std::pair<int, int>> ink;
+    for (int dy = -25; dy <= 25; ++dy) {
+      for (int dx = -40; dx <= 40; ++dx) {
+        const Rgba p = ScreenRun::at(shot, 972.9f + static_cast<float>(dx), 40.1f + static_cast<float>(dy));
+        if (p.r + p.g + p.b < 3 * 120) ink.insert({dx, dy});
+      }
+    }
+    return ink;
+  };
+
+  // The board, then its four keyboards: only the letters have "n" at the
+  // end of the first line, and the switch's icon changes at each touch.
+  EXPECT_TRUE(walk.showsAt("cover-board", 512, 700, kPaper));
+  EXPECT_FALSE(homeshot::showsAModeCard(walk.shot("cover-board")));
+  const std::vector<std::string> keyboards = {"cover-board", "cover-digits", "cover-consonants", "cover-vowels"};
+  std::vector<std::set<std::pair<int, int>>> icons;
+  for (const std::string& name : keyboards) icons.push_back(switchIcon(name));
+  for (size_t i = 0; i < icons.size(); ++i) {
+    EXPECT_GT(icons[i].size(), 40u) << keyboards[i];
+    EXPECT_NE(icons[i], icons[(i + 1) % icons.size()]) << keyboards[i];
+    EXPECT_EQ(walk.showsAt(keyboards[i], 988, 137, kPaper, 16), i != 0) << keyboards[i] << ": the key n";
+  }
+  EXPECT_EQ(switchIcon("cover-letters"), icons[0]) << "the letters again";
+  EXPECT_FALSE(walk.showsAt("cover-letters", 988, 137, kPaper, 16));
+
+  // A word made and spoken, then erased.
+  for (float x : {201.f, 329.f, 455.f}) {
+    EXPECT_FALSE(walk.showsAt("cover-word", x, 701, kPaper)) << "a tile at " << x;
+    EXPECT_TRUE(walk.showsAt("cover-erased", x, 701, kPaper)) << "erased at " << x;
+  }
+  EXPECT_NE(walk.run().errors().find("speech (silent): bat\n"), std::string::npos);
+
+  // The microphone's explanation: its Ok button, no window title; the back
+  // key closed it and the gate of the options came; the back key closed that
+  // too and the board stayed, bright.
+  EXPECT_TRUE(walk.showsAt("cover-microphone", 470, 308, kButtonGreen, 16));
+  EXPECT_FALSE(walk.showsAWindowHeader("cover-microphone"));
+  EXPECT_TRUE(walk.showsAWindowHeader("cover-options-gate"));
+  EXPECT_TRUE(walk.showsAt("cover-options-gate", 339, 403, kWhite)) << "the gate's keypad";
+  EXPECT_FALSE(walk.showsAWindowHeader("cover-options-closed"));
+  EXPECT_TRUE(walk.showsAt("cover-options-closed", 512, 400, kPaper, 16)) << "nothing dimmed";
+  // The explanation is shown once: the user's data says so.
+  EXPECT_NE(walk.data("userData-en-0.plist").find("<key>educateuserrecordaudio</key>\n\t<integer>0</integer>"),
+            std::string::npos)
+      << walk.data("userData-en-0.plist");
+
+  // The pane: its speed slider and its rows; its Help row's page (a back
+  // arrow in the title bar, the page's heading in dark ink).
+  EXPECT_TRUE(walk.showsAWindowHeader("cover-options"));
+  EXPECT_TRUE(walk.showsAt("cover-options", 930, 549, {131, 163, 45, 255}, 16)) << "the speed slider";
+  EXPECT_TRUE(walk.showsAt("cover-options", 240, 348, kWhite));
+  EXPECT_FALSE(walk.showsAt("cover-options", 73, 690, kWhite)) << "no back arrow on the pane";
+  EXPECT_TRUE(walk.showsAt("cover-options-help", 73, 690, kWhite)) << "the page's back arrow";
+  const desktop::RgbaImage help = walk.shot("cover-options-help");
+  bool heading = false;
+  for (int x = 90; x < 400 && !heading; x += 2) {
+    for (int y = 598; y < 618 && !heading; y += 2) heading = isDark(ScreenRun::at(help, static_cast<float>(x), y));
+  }
+  EXPECT_TRUE(heading) << "the help page's heading";
+
+  // The reset question over the dimmed settings; the back key closed it and
+  // left the settings bright, its Reset Quizzes Scores row under it.
+  EXPECT_TRUE(walk.showsAt("cover-question", 512, 552, kHeaderGreen)) << "the question's title bar";
+  EXPECT_TRUE(walk.showsAt("cover-question", 330, 228, kButtonGreen, 16)) << "Cancel";
+  EXPECT_FALSE(walk.showsAWindowHeader("cover-question")) << "the settings are dimmed";
+  EXPECT_TRUE(walk.showsAt("cover-question-closed", 512, 552, kWhite)) << "a settings row";
+  EXPECT_TRUE(walk.showsAWindowHeader("cover-question-closed"));
+  EXPECT_TRUE(walk.showsAt("cover-question-closed", 300, 84, kWhite)) << "the Reset Quizzes Scores row";
+
+  // The back key closed the options: the board bare and bright. Its back
+  // button asked the exit gate over the dimmed board; answered, home.
+  EXPECT_FALSE(walk.showsAWindowHeader("cover-board-again"));
+  EXPECT_TRUE(walk.showsAt("cover-board-again", 512, 400, kPaper, 16));
+  EXPECT_TRUE(walk.showsAt("cover-board-again", 512, 700, kPaper));
+  EXPECT_TRUE(walk.showsAt("cover-exit-gate", 300, 552, kHeaderGreen));
+  EXPECT_FALSE(walk.showsAt("cover-exit-gate", 512, 700, kPaper)) << "the board dimmed behind the gate";
+  EXPECT_FALSE(walk.showsAWindowHeader("cover-home-from-board"));
+  homeshot::expectHome(walk.shot("cover-home-from-board"));
+
+  // The export screen: its two rows and the empty page under them, a back
+  // arrow to the report periods. The archive it hands over holds the
+  // current user's CSV and HTML reports.
+  EXPECT_TRUE(walk.showsAWindowHeader("cover-export"));
+  EXPECT_TRUE(walk.showsAt("cover-export", 73, 690, kWhite));
+  EXPECT_TRUE(walk.showsAt("cover-export", 300, 548, kWhite)) << "the Export row";
+  EXPECT_TRUE(walk.showsAt("cover-export", 300, 400, kPage, 6)) << "no third row";
+  const std::string unpacked = walk.run().homeFolder() + "unpacked/";
+  std::filesystem::create_directories(unpacked);
+  ASSERT_TRUE(host::ZipArchiver::unzipFlat(walk.run().homeFolder() + "Documents/talkboard/export/Student.zip", unpacked));
+  std::vector<std::string> entries;
+  for (const auto& entry : std::filesystem::directory_iterator(unpacked)) entries.push_back(entry.path().filename());
+  std::sort(entries.begin(), entries.end());
+  EXPECT_EQ(entries, (std::vector<std::string>{"Student.csv", "Student.html"}));
+  EXPECT_EQ(readText(unpacked + "Student.csv").rfind("User,Date,Quiz Name,Word,Result,History\n", 0), 0u);
+  EXPECT_EQ(readText(unpacked + "Student.html").rfind("<html>", 0), 0u);
+  // The back key closed the whole window: home, nothing of it left.
+  EXPECT_FALSE(walk.showsAWindowHeader("home-after-walkcover"));
+  homeshot::expectHome(walk.shot("home-after-walkcover"));
+
+  // Every screen of the README's list was shown at some point of the walk,
+  // but the file and folder choosers and the developer menu, which no screen
+  // opens.
+  const std::string readme = readText(std::string(TB_SOURCE_DIR) + "/README.md");
+  const std::string listStart = "place of the launch screen;";
+  std::set<std::string> listed;
+  std::istringstream lines(readme.substr(std::min(readme.find(listStart), readme.size())));
+  for (std::string line; std::getline(lines, line) && line.rfind("In the window", 0) != 0;) {
+    if (line.rfind("- `", 0) != 0) continue;
+    const size_t end = line.find('`', 3);
+    if (end != std::string::npos) listed.insert(line.substr(3, end - 3));
+  }
+  ASSERT_GE(listed.size(), 27u) << "the README's list of screens";
+  const std::set<std::string> kReachedByNoScreen = {"chooser", "folder-chooser", "test-menu"};
+  std::set<std::string> shown;
+  std::istringstream log(walk.run().errors());
+  for (std::string line; std::getline(log, line);) {
+    if (line.rfind("screen: ", 0) == 0) shown.insert(line.substr(8));
+  }
+  for (const std::string& name : shown) EXPECT_EQ(listed.count(name), 1u) << "a screen the README does not list: " << name;
+  for (const std::string& name : listed) {
+    if (kReachedByNoScreen.count(name) != 0) continue;
+    EXPECT_EQ(shown.count(name), 1u) << "the walk never showed " << name;
+  }
 }
 
 // Settings and pronunciation exceptions, from the board's options pane. A
@@ -424,7 +573,7 @@ void checkWordLists(const Walk& walk) {
   const std::vector<std::string> refusals = {
       "refused entry ../evil.txt", "refused entry lists/../../evil2.txt", "refused entry ..\\evil3.txt",
       "refused entry /tmp/evil4.txt", "refused entry evil5.txt", "refused: 100000 entries",
-      "refused: more than 268435456 bytes unpacked", "refused: more than 268435456 bytes unpacked",
+      "refused: more than 268435456 bytes unpacked", "refused: zeros.bin holds more than its declared 1000 bytes",
       "can not read " + walk.run().homeFolder() + "Documents/talkboard/import/not-a-zip.zip"};
   size_t at = 0;
   for (const std::string& refusal : refusals) {
@@ -678,6 +827,7 @@ TEST(WalkthroughRunTest, EveryScreenFromAFirstStartByTapsAndTheBackKey) {
   checkParents(walk);
   checkOtherApps(walk);
   checkUsers(walk);
+  checkCover(walk);
   checkSettingsAndExceptions(walk);
   checkWordLists(walk);
   checkQuizModes(walk);

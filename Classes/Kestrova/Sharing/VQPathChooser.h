@@ -55,6 +55,7 @@ class VQPathChooser : public VQScrollNode, public VQCellProtocol {
   const std::string& getCurrentFolder() const { return currentFolder; }
   const std::string& getPreviousFolder() const { return previousFolder; }
   const std::vector<std::string>& getEntries() const { return entries; }
+  VQ_Finder_Type getFinderType() const { return finderType; }
   // True when the folder shown is the root (a trailing separator aside).
   bool isAtRoot() const;
   // True when a file of that name can be chosen in file mode.

@@ -34,6 +34,7 @@ class VQScrollWeb : public VQScrollNode {
   float heightForRowAtIndex(long) override { return panelSize.height; }
 
   uint64_t getRowId() const { return rowId; }
+  const std::string& getLocalFile() const { return localFile; }
 
  protected:
   VQScrollWeb() = default;

@@ -28,6 +28,7 @@ class VQWebView : public VQViewNode {
   void onVQEnter() override;
   void loadWeb() { onVQEnter(); }
   VQWebNode* getPageNode() const;
+  const std::string& getLocalFile() const { return localFile; }
 
  protected:
   VQWebView() = default;

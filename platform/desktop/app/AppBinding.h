@@ -51,6 +51,8 @@ struct AppBinding {
   // A headless run's frame of `dt` seconds is about to run (the host's
   // silent audio output is moved on by it, so speech keeps the frames' time).
   std::function<void(float dt)> frameStepped;
+  // A frame has run (the app logs the screens it now shows).
+  std::function<void()> frameEnded;
 
   // The draw list of the last frame, drawn after each frame.
   std::function<std::shared_ptr<const stage::DrawList>()> drawList;

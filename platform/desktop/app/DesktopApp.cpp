@@ -108,6 +108,7 @@ void DesktopApp::frame(float dt) {
     call(binding_.frameStepped, dt);
   }
   stage::Director::getInstance()->mainLoop(dt);
+  call(binding_.frameEnded);
   ++framesRun_;
   if (!inBackground_) draw(false, "");
 }

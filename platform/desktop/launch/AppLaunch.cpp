@@ -1,6 +1,11 @@
 #include "platform/desktop/launch/AppLaunch.h"
 
+#include <memory>
+
 #include "App/AppLauncher.h"
+#include "App/ShownScreens.h"
+#include "platform/engine/2d/Scene.h"
+#include "platform/engine/base/Director.h"
 #include "platform/desktop/app/EngineBinding.h"
 #include "platform/host/desktop/DesktopHost.h"
 #include "platform/host/registry/Natives.h"
@@ -33,6 +38,8 @@ AppBinding appLaunchBinding() {
     host::callNative(&host::Natives::cppFrameSizeChanged, width, height);
   };
   bindEngine(binding);
+  auto screens = std::make_shared<ShownScreens>();
+  binding.frameEnded = [screens] { screens->look(stage::Director::getInstance()->getRunningScene()); };
   return binding;
 }
 

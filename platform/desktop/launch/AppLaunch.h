@@ -7,7 +7,8 @@
 //   launch          -> AppLauncher::applicationDidFinishLaunching
 // minimise and restore reach the launcher's background and foreground and
 // the activity natives; a resize reaches cppFrameSizeChanged. Input goes to
-// the engine's event dispatcher.
+// the engine's event dispatcher. After each frame the screens shown are
+// logged by name ("screen: home", see ShownScreens.h).
 #pragma once
 
 #include "platform/desktop/app/AppBinding.h"

@@ -63,7 +63,8 @@ bool isLink(zip_t* archive, zip_uint64_t index) {
 
 struct PlannedEntry {
   zip_uint64_t index;
-  std::string name;  // base name in the target folder
+  std::string name;      // base name in the target folder
+  uint64_t declaredSize;  // what the archive's directory says it unpacks to
 };
 
 // Checks every entry before anything is written; the file entries to unpack,
@@ -97,13 +98,15 @@ bool planEntries(zip_t* archive, const UnzipLimits& limits, std::vector<PlannedE
     auto same = std::find_if(plan->begin(), plan->end(),
                              [&](const PlannedEntry& planned) { return planned.name == base; });
     if (same != plan->end()) plan->erase(same);
-    plan->push_back(PlannedEntry{i, base});
+    plan->push_back(PlannedEntry{i, base, facts.size});
   }
   return true;
 }
 
 // Copies one entry into target, counting the bytes that really come out (the
-// sizes an archive declares may lie). False when it fails or goes over.
+// sizes an archive declares may lie). False when it fails, goes over the
+// limit, or gives more than its declared size: a lying entry is stopped at
+// once rather than written up to the whole limit.
 bool unpackEntry(zip_t* archive, const PlannedEntry& entry, const fs::path& target,
                  uint64_t* unpacked, uint64_t limit) {
   Entry file(zip_fopen_index(archive, entry.index, 0));
@@ -111,10 +114,17 @@ bool unpackEntry(zip_t* archive, const PlannedEntry& entry, const fs::path& targ
   std::ofstream out(target, std::ios::binary | std::ios::trunc);
   if (!out) return false;
   char buffer[64 * 1024];
+  uint64_t written = 0;
   for (;;) {
     zip_int64_t got = zip_fread(file.get(), buffer, sizeof buffer);
     if (got < 0) return false;
     if (got == 0) break;
+    written += static_cast<uint64_t>(got);
+    if (written > entry.declaredSize) {
+      stage::log("ZipArchiver: refused: %s holds more than its declared %llu bytes", entry.name.c_str(),
+                 static_cast<unsigned long long>(entry.declaredSize));
+      return false;
+    }
     *unpacked += static_cast<uint64_t>(got);
     if (*unpacked > limit) {
       stage::log("ZipArchiver: refused: more than %llu bytes unpacked",
