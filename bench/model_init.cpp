@@ -1,6 +1,8 @@
 // Starting the model on a large data set: 50 users with 10,000 quiz runs in
 // all (the current user's 200 are read at start) and 1,000 word lists of the
-// user's own, against a raw tinyxml2 parse of the files the start reads.
+// user's own, against a bare parse of the files the start reads, each once:
+// the users, reports, word-list and letter files and the settings and user
+// data plists with tinyxml2, the language tables with rapidjson.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -8,11 +10,13 @@
 
 #include "App/LocaleHelper.h"
 #include "Kestrova/Device/VQDevice.h"
+#include "Kestrova/Settings/VQSettingsHelper.h"
 #include "Model/TTSModel.h"
 #include "Quiz/QuizList.h"
 #include "Quiz/QuizWordList.h"
 #include "Quiz/QuizXMLHelper.h"
 #include "bench/BenchFolder.h"
+#include "bench/RawJsonParse.h"
 #include "bench/RawXmlParse.h"
 #include "bench/UsersReportsData.h"
 #include "platform/engine/base/AutoreleasePool.h"
@@ -49,6 +53,12 @@ const std::string& prepareFolder() {
     VQDevice::getInstance()->prepareVersion();
     tbbench::writeUsersAndReports(dir, kUsers, kRunsPerUser, kWordsPerRun);
     writeWordLists();
+    // A first start writes the user's settings files; the measured starts,
+    // like every later start of the app, read them.
+    auto* model = new TTSModel();
+    model->initAll();
+    delete model;
+    stage::AutoreleasePool::getInstance().clear();
     return dir;
   }();
   return folder;
@@ -73,11 +83,35 @@ BENCHMARK(BM_ModelInitAll)->Unit(benchmark::kMillisecond);
 void BM_RawParseOfTheFilesInitAllReads(benchmark::State& state) {
   const std::string& dir = prepareFolder();
   auto* files = stage::FileUtils::getInstance();
-  const std::vector<std::string> paths = {
-      dir + "users.xml", dir + "reports0.xml", LocaleHelper::userUserQuizListFile(),
+  const std::vector<std::string> xmlPaths = {
+      dir + "users.xml",
+      dir + "reports0.xml",
+      LocaleHelper::userUserQuizListFile(),
       files->fullPathForFilename("data/" + LocaleHelper::localizedQuizListFilename() + ".xml"),
-      files->fullPathForFilename(LocaleHelper::getLettersXMLFile())};
-  for (auto _ : state) tbbench::readAndParseEach(paths);
+      files->fullPathForFilename(LocaleHelper::getLettersXMLFile()),
+      VQSettingsHelper::bundleVQSettingsFilePath(),
+      // The child panes VQSettings.plist leads to.
+      VQSettingsHelper::bundlePathForPlist("VQSettingsQuiz"),
+      VQSettingsHelper::bundlePathForPlist("VQSettingsPractice"),
+      VQSettingsHelper::bundlePathForPlist("VQSettingsParents"),
+      VQSettingsHelper::bundleFlatSettingsPath(),
+      VQSettingsHelper::userVQSettingsFilePath(0),
+      VQSettingsHelper::currentUserVQSettingsFilePath(),
+      LocaleHelper::localizedUserDataPathInUserDir(true, 0)};
+  const std::string language = LocaleHelper::getDeviceLocaleForVersion();
+  const std::vector<std::string> jsonPaths = {
+      files->fullPathForFilename("lang/" + language + ".json"),
+      files->fullPathForFilename("lang/com." + language + ".json")};
+  // Guard against a floor that misses files.
+  for (const auto* paths : {&xmlPaths, &jsonPaths}) {
+    for (const std::string& path : *paths) {
+      if (!files->isFileExist(path)) state.SkipWithError(("missing " + path).c_str());
+    }
+  }
+  for (auto _ : state) {
+    tbbench::readAndParseEach(xmlPaths);
+    tbbench::readAndParseEachJson(jsonPaths);
+  }
 }
 BENCHMARK(BM_RawParseOfTheFilesInitAllReads)->Unit(benchmark::kMillisecond);
 

@@ -9,7 +9,11 @@ pkg_check_modules(LIBZIP REQUIRED IMPORTED_TARGET libzip)
 pkg_check_modules(HUNSPELL REQUIRED IMPORTED_TARGET hunspell)
 pkg_check_modules(ESPEAKNG REQUIRED IMPORTED_TARGET espeak-ng)
 pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2)
-pkg_check_modules(FFMPEG REQUIRED IMPORTED_TARGET libavformat libavcodec libavutil libswresample)
+# FFmpeg: the sample-format libraries are linked; the container and codec
+# libraries are opened at the first sound file (FFmpegLibrary.h), so only
+# their headers are used here.
+pkg_check_modules(FFMPEG REQUIRED IMPORTED_TARGET libavutil libswresample)
+pkg_check_modules(FFMPEG_FILES REQUIRED libavformat libavcodec)
 pkg_check_modules(PNG REQUIRED IMPORTED_TARGET libpng)
 pkg_check_modules(FREETYPE REQUIRED IMPORTED_TARGET freetype2)
 find_path(RAPIDJSON_INCLUDE_DIR rapidjson/document.h REQUIRED)

@@ -4,6 +4,9 @@ set(TB_WARNINGS -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Wold-style
 
 add_library(tb_options INTERFACE)
 target_compile_options(tb_options INTERFACE $<$<COMPILE_LANGUAGE:CXX>:${TB_WARNINGS}>)
+# Programs record only the shared libraries they call: each one more is
+# loaded and linked at every start.
+target_link_options(tb_options INTERFACE LINKER:--as-needed)
 # The checks both sanitizer builds (tests and fuzz targets) run, halting on the
 # first report.
 set(TB_SANITIZERS address,undefined,float-cast-overflow)

@@ -14,6 +14,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/engine/base/Ref.h"
@@ -33,6 +34,7 @@ class QuizWordList : public stage::Ref {
   bool hasWords() const { return !words_.empty(); }
   // Appends one word unchanged.
   void addWord(const std::string& word) { words_.push_back(word); }
+  void addWord(std::string&& word) { words_.push_back(std::move(word)); }
   // Room for `count` words, for a reader that knows how many follow.
   void reserveWords(size_t count) { words_.reserve(count); }
 

@@ -1,13 +1,12 @@
 #include "Quiz/QuizXMLHelper.h"
 
-#include <cstring>
-
 #include <tinyxml2.h>
 
 #include "App/LocaleHelper.h"
 #include "Kestrova/Files/VQFileHelper.h"
 #include "Kestrova/Text/FromString.h"
 #include "Kestrova/Text/VQHelp.h"
+#include "Kestrova/Text/VQXMLAttributes.h"
 #include "Kestrova/Text/VQXMLHelp.h"
 #include "Quiz/QuizTextRules.h"
 #include "platform/engine/base/Log.h"
@@ -59,7 +58,7 @@ bool refuseFailedTree(const QuizList* list, const char* operation, const std::st
 // without one, and a logged empty text for an empty one.
 std::string nameAttribute(const tinyxml2::XMLElement* element, const char* fallback,
                           const char* missingLog, const char* emptyLog) {
-  const char* name = element->Attribute("name");
+  const char* name = VQXMLAttributes::value(element, "name");
   if (!name) {
     stage::log("%s", missingLog);
     return fallback;
@@ -158,25 +157,31 @@ QuizWordList* QuizXMLHelper::parseWordsList(const tinyxml2::XMLElement* element,
                               "##Error QuizXMLHelper::parseWordsList::Error no NAME found",
                               "##Error QuizXMLHelper::parseWordsList::Error name empty"));
 
-  // Room for every child element: nearly all of them are words.
-  size_t count = 0;
-  for (auto* child = element->FirstChildElement(); child; child = child->NextSiblingElement()) ++count;
-  list->reserveWords(count);
+  // Room for every child: nearly all of them are words.
+  list->reserveWords(VQXMLAttributes::childCount(element));
   // One walk, each child's name compared once: the words in order and the
   // first "completed".
   const tinyxml2::XMLElement* completed = nullptr;
-  for (auto* child = element->FirstChildElement(); child; child = child->NextSiblingElement()) {
+  for (auto* child = VQXMLAttributes::firstChildElement(element); child;
+       child = VQXMLAttributes::nextSiblingElement(child)) {
     const char* name = child->Name();
-    if (std::strcmp(name, "word") == 0) {
-      if (const char* word = child->Attribute("name")) list->addWord(word);
-    } else if (!completed && std::strcmp(name, "completed") == 0) {
+    if (VQXMLAttributes::isNamed(name, "word")) {
+      if (const char* word = VQXMLAttributes::value(child, "name")) {
+        list->addWord(std::string(word));
+      }
+    } else if (!completed && VQXMLAttributes::isNamed(name, "completed")) {
       completed = child;
     }
   }
-  if (completed && completed->Attribute("noHint")) {
-    const char* withHints = completed->Attribute("withHints");
-    list->setCompletedNoHint(FromString<int>(completed->Attribute("noHint")));
-    list->setCompletedWithHints(withHints ? FromString<int>(withHints) : 0);
+  if (completed) {
+    static constexpr const char* kCounts[] = {"noHint", "withHints"};
+    const char* counts[2];
+    VQXMLAttributes::read(completed, kCounts, counts);
+    const auto& [noHint, withHints] = counts;
+    if (noHint) {
+      list->setCompletedNoHint(FromString<int>(noHint));
+      list->setCompletedWithHints(withHints ? FromString<int>(withHints) : 0);
+    }
   }
   list->setEditable(editable);
   return list->hasWords() ? list : nullptr;

@@ -15,8 +15,8 @@ class ProfilesXMLHelper {
   // A new run (autoreleased) with its entries. Defaults: name "User Name not
   // found", details and type empty, date the time of reading (a date that is
   // not a number reads as 0).
-  static ActivityResult* processActivityResult(tinyxml2::XMLElement* element);
+  static ActivityResult* processActivityResult(const tinyxml2::XMLElement* element);
   // A new entry (autoreleased). Defaults: name "User Name not found", result
   // "N/A", details empty, duration -1.
-  static aResult* processaResult(tinyxml2::XMLElement* element);
+  static aResult* processaResult(const tinyxml2::XMLElement* element);
 };

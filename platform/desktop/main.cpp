@@ -1,8 +1,10 @@
 // The desktop program: the app in an SDL2 window, or offscreen following a
 // run script and writing screenshots (see CommandLine.h and RunScript.h).
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/desktop/CommandLine.h"
@@ -10,6 +12,7 @@
 #include "platform/desktop/demo/StandInLaunch.h"
 #include "platform/desktop/install/ResourceRoot.h"
 #include "platform/desktop/launch/AppLaunch.h"
+#include "platform/desktop/render/PicturePrefetch.h"
 #include "platform/engine/platform/FileUtils.h"
 #include "platform/host/desktop/DesktopHost.h"
 #include "platform/host/desktop/audio/DesktopMedia.h"
@@ -47,6 +50,8 @@ int main(int argc, char** argv) {
 
   host::installDesktopHost(host::DesktopHostConfig::fromEnvironment());
   host::DesktopMedia::Options mediaOptions;
+  // The first screen is shown without waiting for FFmpeg or for its music.
+  mediaOptions.decodeInBackground = true;
   if (options.headless) {
     // A scripted run is silent, never opens the microphone, and plays its
     // sound (speech included) in step with its frames.
@@ -64,6 +69,8 @@ int main(int argc, char** argv) {
     binding.frameStepped = [&output](float dt) { output.advance(static_cast<double>(dt)); };
   }
 
+  // The pictures of the first screen are read side by side while it is built.
+  desktop::PicturePrefetch pictures(static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 2u, 4u)) - 1);
   desktop::DesktopApp app(options, binding);
   const int status = app.run();
   media.reset();

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <cstring>
 #include <limits>
 
 #include "platform/engine/platform/FileUtils.h"
@@ -90,6 +92,28 @@ TEST(PlistTest, NumbersBeyondAnIntReadAsItsEnds) {
     ASSERT_EQ(map.count("n"), 1u);
     EXPECT_EQ(map.at("n").asInt(), c.asInt);
     EXPECT_EQ(map.at("n").asInt64(), c.asInt64);
+  }
+}
+
+// Numbers read exactly as strtoll and atof read the element's text, bit for
+// bit, whether the text is a plain decimal or anything else.
+TEST(PlistTest, NumbersReadAsTheCLibraryReadsTheirText) {
+  const char* texts[] = {"0", "-0", "42", "007", "-12", "+5", " 5", "5 ", "0x1A", "1.5",
+                         "-2.25", ".5", "5.", "1e3", "1E-3", "1e", "1e400", "-1e400",
+                         "4e-320", "1e-400", "0.1", "3.0000000000000004", "9223372036854775807",
+                         "9223372036854775808", "-9223372036854775809", "inf", "-nan", "nan",
+                         "", "abc", "12abc", "1_000", "\t7"};
+  for (const char* text : texts) {
+    SCOPED_TRACE(text);
+    const std::string body = std::string("<key>i</key><integer>") + text +
+                             "</integer><key>r</key><real>" + text + "</real>";
+    const ValueMap map = plist::parseDictionary("<plist><dict>" + body + "</dict></plist>");
+    ASSERT_EQ(map.count("i"), 1u);
+    ASSERT_EQ(map.count("r"), 1u);
+    EXPECT_EQ(map.at("i").asInt64(), static_cast<int64_t>(std::strtoll(text, nullptr, 10)));
+    const double expected = std::atof(text);
+    const double read = map.at("r").asDouble();
+    EXPECT_EQ(std::memcmp(&read, &expected, sizeof read), 0) << read << " vs " << expected;
   }
 }
 

@@ -71,5 +71,66 @@ TEST(AudioMixerTest, LoopsMixAndClip) {
   EXPECT_TRUE(mixer.isPlaying(id));
 }
 
+// A voice whose clip is still decoding waits where it is: it starts from its
+// first frame once the clip is there, or ends at once when decoding failed.
+TEST(AudioMixerTest, AVoiceOfADecodingClipStartsWhenTheClipIsThere) {
+  for (const bool decodes : {true, false}) {
+    SCOPED_TRACE(decodes);
+    AudioMixer mixer;
+    std::vector<std::string> events;
+    auto decoding = std::make_shared<DecodingClip>();
+    AudioMixer::Voice voice;
+    voice.decoding = decoding;
+    voice.volume = 0.5f;
+    voice.cues = {{0, [&]() { events.push_back("cue0"); }}};
+    voice.onEnd = [&](bool stopped) { events.push_back(stopped ? "stopped" : "ended"); };
+    const auto id = mixer.play(std::move(voice));
+    std::vector<float> out(40 * AudioClip::kChannels);
+    mixer.mix(out.data(), 40);
+    EXPECT_TRUE(events.empty());
+    EXPECT_FLOAT_EQ(out[0], 0.f);
+    EXPECT_TRUE(mixer.isPlaying(id));
+
+    auto clip = std::make_shared<AudioClip>();
+    for (int frame = 0; frame < 30; ++frame) clip->samples.insert(clip->samples.end(), 2, 0.01f * static_cast<float>(frame));
+    decoding->finish(decodes ? AudioClipPtr(clip) : nullptr);
+    mixer.mix(out.data(), 40);
+    if (decodes) {
+      EXPECT_EQ(events, (std::vector<std::string>{"cue0", "ended"}));
+      EXPECT_FLOAT_EQ(out[2 * 1], 0.005f);  // the clip's second frame, not a later one
+      EXPECT_FLOAT_EQ(out[2 * 29], 0.145f);
+      EXPECT_FLOAT_EQ(out[2 * 30], 0.f);
+    } else {
+      EXPECT_EQ(events, (std::vector<std::string>{"cue0", "ended"}));
+      EXPECT_FLOAT_EQ(out[0], 0.f);
+    }
+    EXPECT_FALSE(mixer.isPlaying(id));
+  }
+}
+
+TEST(AudioMixerTest, ADecodingVoiceCanBePausedOrStoppedBeforeItStarts) {
+  AudioMixer mixer;
+  auto decoding = std::make_shared<DecodingClip>();
+  int ends = 0;
+  AudioMixer::Voice paused;
+  paused.decoding = decoding;
+  const auto pausedId = mixer.play(std::move(paused));
+  AudioMixer::Voice stopped;
+  stopped.decoding = decoding;
+  stopped.onEnd = [&](bool wasStopped) { ends += wasStopped ? 1 : 100; };
+  const auto stoppedId = mixer.play(std::move(stopped));
+  mixer.pause(pausedId);
+  mixer.stop(stoppedId);
+  EXPECT_EQ(ends, 1);
+  decoding->finish(std::make_shared<AudioClip>(AudioClip{std::vector<float>(20, 0.5f)}));
+  std::vector<float> out(10 * AudioClip::kChannels);
+  mixer.mix(out.data(), 10);
+  EXPECT_FLOAT_EQ(out[0], 0.f);  // paused: silent
+  mixer.resume(pausedId);
+  mixer.mix(out.data(), 10);
+  EXPECT_FLOAT_EQ(out[0], 0.5f);
+  EXPECT_EQ(ends, 1);
+}
+
 }  // namespace
 }  // namespace host

@@ -1,5 +1,7 @@
 #include "Kestrova/Users/VQProfilesReports.h"
 
+#include <tinyxml2.h>
+
 #include <algorithm>
 #include <cctype>
 #include <climits>
@@ -325,10 +327,12 @@ void VQProfilesReports::loadActivitiesForCurrentUser() {
 
 void VQProfilesReports::loadActivitiesForAllUsers() {
   reports.clear();
+  // One document for every file: its node memory is kept between them.
+  tinyxml2::XMLDocument document;
   for (const auto& [name, id] : users) {
     if (reports.count(id)) continue;
     VQReportsMap groups = VQProfilesXMLHelper::loadReports(
-        VQProfilesHelper::userReportFile(FromString<int>(id)));
+        VQProfilesHelper::userReportFile(FromString<int>(id)), document);
     if (groups.empty()) continue;
     // A file can also hold a group of another id (recorded while that id was
     // current here): the user's own group is the user's report; another

@@ -5,6 +5,7 @@
 #include "Kestrova/Files/VQFileHelper.h"
 #include "Kestrova/Text/FromString.h"
 #include "Kestrova/Text/VQHelp.h"
+#include "Kestrova/Text/VQXMLAttributes.h"
 #include "Kestrova/Text/VQXMLHelp.h"
 #include "Kestrova/Users/VQProfilesActivities.h"
 #include "Kestrova/Users/VQProfilesHelper.h"
@@ -104,11 +105,16 @@ bool VQProfilesXMLHelper::createBackup(const std::string& path) {
 }
 
 VQReportsMap VQProfilesXMLHelper::loadReports(const std::string& path, bool* damaged) {
+  tinyxml2::XMLDocument document;
+  return loadReports(path, document, damaged);
+}
+
+VQReportsMap VQProfilesXMLHelper::loadReports(const std::string& path,
+                                              tinyxml2::XMLDocument& document, bool* damaged) {
   if (damaged) *damaged = false;
   VQReportsMap reports;
   const bool exists = VQFileHelper::fileExistAtPath(path);
   const std::string text = exists ? VQFileHelper::readStringFile(path) : std::string();
-  tinyxml2::XMLDocument document;
   if (document.Parse(text.data(), text.size()) != tinyxml2::XML_SUCCESS ||
       !document.RootElement()) {
     if (damaged) *damaged = exists;
@@ -121,7 +127,8 @@ VQReportsMap VQProfilesXMLHelper::loadReports(const std::string& path, bool* dam
   return reports;
 }
 
-VQProfilesActivities* VQProfilesXMLHelper::processProfileActivities(tinyxml2::XMLElement* element) {
+VQProfilesActivities* VQProfilesXMLHelper::processProfileActivities(
+    const tinyxml2::XMLElement* element) {
   VQProfilesActivities* list = VQProfilesActivities::create();
   if (!list || !element) return list;
   const char* userId = element->Attribute("userId");
@@ -133,9 +140,12 @@ VQProfilesActivities* VQProfilesXMLHelper::processProfileActivities(tinyxml2::XM
                list->getUserId().c_str());
   }
   list->setName(name ? name : "not found");
-  for (auto* runElement = element->FirstChildElement("ActivityResult"); runElement;
-       runElement = runElement->NextSiblingElement("ActivityResult")) {
-    list->addActivityResult(ProfilesXMLHelper::processActivityResult(runElement));
+  // The child elements named ActivityResult, in order, names compared in place.
+  for (auto* child = VQXMLAttributes::firstChildElement(element); child;
+       child = VQXMLAttributes::nextSiblingElement(child)) {
+    if (VQXMLAttributes::isNamed(child->Name(), "ActivityResult")) {
+      list->addActivityResult(ProfilesXMLHelper::processActivityResult(child));
+    }
   }
   return list;
 }

@@ -13,6 +13,7 @@
 #include "platform/engine/base/Vector.h"
 
 namespace tinyxml2 {
+class XMLDocument;
 class XMLElement;
 }
 class VQProfilesActivities;
@@ -49,11 +50,15 @@ class VQProfilesXMLHelper {
   // empty. `damaged`, when given, tells whether the file exists but does not
   // parse into a document with a root element.
   static VQReportsMap loadReports(const std::string& path, bool* damaged = nullptr);
+  // The same, parsed into `document`: a reader of many files passes one
+  // document, which keeps its node memory from one file to the next.
+  static VQReportsMap loadReports(const std::string& path, tinyxml2::XMLDocument& document,
+                                  bool* damaged = nullptr);
 
   // One ProfileActivities element as a new list (autoreleased); missing
   // "userId" reads as "-1", missing "name" as "not found". The list's owner
   // store is not set.
-  static VQProfilesActivities* processProfileActivities(tinyxml2::XMLElement* element);
+  static VQProfilesActivities* processProfileActivities(const tinyxml2::XMLElement* element);
 
   // True when the text parses into a document with a root element.
   static bool parsesToDocument(const std::string& text);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/desktop/render/PicturePrefetch.h"
 #include "platform/engine/base/Log.h"
 
 namespace desktop {
@@ -46,11 +47,12 @@ SDL_Texture* TextureStore::fileTexture(uint64_t id, const std::string& path, Pic
     return found->second.texture;
   }
   SDL_Texture* texture = nullptr;
-  const RgbaImage image = readPng(path);
+  const RgbaImage image = readTexturePicture(id, path);
   if (image.empty()) {
     stage::log("TextureStore: can not read %s", path.c_str());
   } else {
-    texture = upload(makeVariant(image, variant));
+    // The plain picture is uploaded as read, without a copy.
+    texture = variant == PictureVariant::Plain ? upload(image) : upload(makeVariant(image, variant));
   }
   // A failure is kept too, so a missing file is reported once.
   files_[key] = {texture, frame_};
@@ -158,6 +160,7 @@ SDL_Texture* TextureStore::stretched(uint64_t id, uint64_t version, PictureVaria
 void TextureStore::endFrame() {
   // About ten seconds at 60 frames per second.
   constexpr uint64_t kUnusedFrames = 600;
+  if (PicturePrefetch* prefetch = PicturePrefetch::installed()) prefetch->endFrame();
   ++frame_;
   if (frame_ % 60 != 0) return;
   for (auto it = files_.begin(); it != files_.end();) {

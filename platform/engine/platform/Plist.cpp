@@ -3,9 +3,12 @@
 #include <tinyxml2.h>
 
 #include <algorithm>
+#include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <system_error>
 #include <vector>
 
 #include "platform/engine/platform/XmlText.h"
@@ -17,9 +20,12 @@ using tinyxml2::XMLElement;
 
 Value readElement(const XMLElement* element, int depth);
 
-bool named(const XMLElement* element, const char* name) {
-  return std::strcmp(element->Name(), name) == 0;
+// The first letters compared inline settle most names without a call.
+bool isNamed(const char* text, const char* name) {
+  return text[0] == name[0] && std::strcmp(text, name) == 0;
 }
+
+bool named(const XMLElement* element, const char* name) { return isNamed(element->Name(), name); }
 
 ValueMap readDict(const XMLElement* dict, int depth) {
   ValueMap out;
@@ -36,9 +42,9 @@ ValueMap readDict(const XMLElement* dict, int depth) {
     const XMLElement* valueElement = child->NextSiblingElement();
     if (!valueElement) break;
     if (named(valueElement, "key")) continue;
-    // The first definition of a key wins, like the engine's reader.
-    const auto [at, added] = out.try_emplace(keyText ? keyText : "");
-    if (added) at->second = readElement(valueElement, depth + 1);
+    // The first definition of a key wins, like the engine's reader; the
+    // value is built in its place.
+    out.try_emplace(keyText ? keyText : "", readElement(valueElement, depth + 1));
     child = valueElement;
   }
   return out;
@@ -53,25 +59,68 @@ ValueVector readArray(const XMLElement* array, int depth) {
   return out;
 }
 
+// A plain decimal text ("-12", "0.5", "1e-3") read without the C library's
+// locale-aware parsers; anything else (blanks, a sign "+", hexadecimal, a
+// number out of range, inf or nan) is left to them, so every text reads as
+// strtoll and atof read it.
+bool plainInteger(const char* text, int64_t& value) {
+  const char* end = text + std::strlen(text);
+  const auto [stop, error] = std::from_chars(text, end, value);
+  return error == std::errc() && stop == end && stop != text;
+}
+
+bool plainReal(const char* text, double& value) {
+  const char* end = text + std::strlen(text);
+  const auto [stop, error] = std::from_chars(text, end, value);
+  return error == std::errc() && stop == end && stop != text && std::isfinite(value);
+}
+
+int64_t readInteger(const char* text) {
+  if (!text) return 0;
+  int64_t value = 0;
+  // strtoll keeps a number too long for 64 bits at its end.
+  return plainInteger(text, value) ? value : static_cast<int64_t>(std::strtoll(text, nullptr, 10));
+}
+
+double readReal(const char* text) {
+  if (!text) return 0.0;
+  double value = 0.0;
+  return plainReal(text, value) ? value : std::atof(text);
+}
+
 Value readElement(const XMLElement* element, int depth) {
   // Deeply nested hostile files must not exhaust the stack.
   if (depth > 200) return Value();
   const char* name = element->Name();
-  if (std::strcmp(name, "dict") == 0) return Value(readDict(element, depth));
-  if (std::strcmp(name, "array") == 0) return Value(readArray(element, depth));
+  switch (name[0]) {
+    case 'd':
+      if (std::strcmp(name, "dict") == 0) return Value(readDict(element, depth));
+      if (std::strcmp(name, "date") == 0 || std::strcmp(name, "data") == 0) break;
+      return Value();
+    case 'a':
+      if (std::strcmp(name, "array") == 0) return Value(readArray(element, depth));
+      return Value();
+    case 's':
+      if (std::strcmp(name, "string") == 0) break;
+      return Value();
+    case 'i':
+      if (std::strcmp(name, "integer") == 0) return Value(readInteger(element->GetText()));
+      return Value();
+    case 'r':
+      if (std::strcmp(name, "real") == 0) return Value(readReal(element->GetText()));
+      return Value();
+    case 't':
+      if (std::strcmp(name, "true") == 0) return Value(true);
+      return Value();
+    case 'f':
+      if (std::strcmp(name, "false") == 0) return Value(false);
+      return Value();
+    default:
+      return Value();
+  }
+  // string, date and data: the text.
   const char* text = element->GetText();
-  if (std::strcmp(name, "string") == 0 || std::strcmp(name, "date") == 0 ||
-      std::strcmp(name, "data") == 0) {
-    return Value(text ? text : "");
-  }
-  // strtoll keeps a number too long for 64 bits at its end.
-  if (std::strcmp(name, "integer") == 0) {
-    return Value(static_cast<int64_t>(text ? std::strtoll(text, nullptr, 10) : 0));
-  }
-  if (std::strcmp(name, "real") == 0) return Value(text ? std::atof(text) : 0.0);
-  if (std::strcmp(name, "true") == 0) return Value(true);
-  if (std::strcmp(name, "false") == 0) return Value(false);
-  return Value();
+  return Value(text ? text : "");
 }
 
 const XMLElement* topElement(const tinyxml2::XMLDocument& doc) {

@@ -13,7 +13,14 @@ namespace stage {
 
 namespace {
 std::atomic<uint64_t> nextTextureId{1};
+
+Texture2D::FileListener& fileListener() {
+  static Texture2D::FileListener listener;
+  return listener;
 }
+}  // namespace
+
+void Texture2D::setFileListener(FileListener listener) { fileListener() = std::move(listener); }
 
 Texture2D::Texture2D() : id_(nextTextureId++) {}
 
@@ -53,6 +60,7 @@ Texture2D* Texture2D::createWithFile(const std::string& fullPath) {
   texture->path_ = fullPath;
   texture->pixelsWide_ = width;
   texture->pixelsHigh_ = height;
+  if (fileListener()) fileListener()(*texture);
   return finishCreate(texture, true);
 }
 

@@ -15,6 +15,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -53,6 +54,11 @@ class Texture2D : public Ref {
 
   // Reads the width and height of a PNG file; false when it is no PNG.
   static bool readPngSize(const std::string& fullPath, int* width, int* height);
+
+  // Told of every file texture made, on the engine's thread (the window's
+  // renderer reads its picture ahead); none by default, null removes it.
+  using FileListener = std::function<void(const Texture2D&)>;
+  static void setFileListener(FileListener listener);
 
  private:
   Texture2D();

@@ -4,8 +4,6 @@
 #include <memory>
 
 extern "C" {
-#include <libavcodec/avcodec.h>
-#include <libavformat/avformat.h>
 #include <libavutil/channel_layout.h>
 #include <libavutil/opt.h>
 #include <libswresample/swresample.h>
@@ -13,6 +11,7 @@ extern "C" {
 
 #include "platform/engine/base/Log.h"
 #include "platform/engine/platform/AtomicFile.h"
+#include "platform/host/desktop/audio/FFmpegLibrary.h"
 
 namespace host {
 
@@ -27,11 +26,15 @@ AudioClipPtr makeSilentClip(double seconds) {
 
 namespace {
 
+// FFmpeg's file functions; only called once haveFFmpeg() said yes.
+const FFmpegApi& ff() { return *FFmpegLibrary::shared().api(); }
+bool haveFFmpeg() { return FFmpegLibrary::shared().api() != nullptr; }
+
 struct FormatInputCloser {
-  void operator()(AVFormatContext* context) const { avformat_close_input(&context); }
+  void operator()(AVFormatContext* context) const { ff().avformat_close_input(&context); }
 };
 struct CodecFreer {
-  void operator()(AVCodecContext* context) const { avcodec_free_context(&context); }
+  void operator()(AVCodecContext* context) const { ff().avcodec_free_context(&context); }
 };
 struct SwrFreer {
   void operator()(SwrContext* context) const { swr_free(&context); }
@@ -40,7 +43,7 @@ struct FrameFreer {
   void operator()(AVFrame* frame) const { av_frame_free(&frame); }
 };
 struct PacketFreer {
-  void operator()(AVPacket* packet) const { av_packet_free(&packet); }
+  void operator()(AVPacket* packet) const { ff().av_packet_free(&packet); }
 };
 
 using InputPtr = std::unique_ptr<AVFormatContext, FormatInputCloser>;
@@ -60,12 +63,12 @@ void quietFFmpeg() {
 }
 
 InputPtr openInput(const std::string& path) {
+  if (path.empty() || !haveFFmpeg()) return nullptr;
   quietFFmpeg();
-  if (path.empty()) return nullptr;
   AVFormatContext* raw = nullptr;
-  if (avformat_open_input(&raw, path.c_str(), nullptr, nullptr) < 0) return nullptr;
+  if (ff().avformat_open_input(&raw, path.c_str(), nullptr, nullptr) < 0) return nullptr;
   InputPtr input(raw);
-  if (avformat_find_stream_info(input.get(), nullptr) < 0) return nullptr;
+  if (ff().avformat_find_stream_info(input.get(), nullptr) < 0) return nullptr;
   return input;
 }
 
@@ -110,17 +113,18 @@ bool appendResampled(SwrContext* swr, const uint8_t** input, int inFrames, Audio
 
 }  // namespace
 
-AudioClipPtr decodeAudioFile(const std::string& path) {
+AudioClipPtr decodeAudioFile(const std::string& path, std::stop_token stop) {
+  if (stop.stop_requested()) return nullptr;
   InputPtr input = openInput(path);
   if (!input) return nullptr;
   const AVCodec* codec = nullptr;
-  const int streamIndex = av_find_best_stream(input.get(), AVMEDIA_TYPE_AUDIO, -1, -1, &codec, 0);
+  const int streamIndex = ff().av_find_best_stream(input.get(), AVMEDIA_TYPE_AUDIO, -1, -1, &codec, 0);
   if (streamIndex < 0 || codec == nullptr) return nullptr;
 
-  CodecPtr decoder(avcodec_alloc_context3(codec));
+  CodecPtr decoder(ff().avcodec_alloc_context3(codec));
   if (!decoder ||
-      avcodec_parameters_to_context(decoder.get(), input->streams[streamIndex]->codecpar) < 0 ||
-      avcodec_open2(decoder.get(), codec, nullptr) < 0) {
+      ff().avcodec_parameters_to_context(decoder.get(), input->streams[streamIndex]->codecpar) < 0 ||
+      ff().avcodec_open2(decoder.get(), codec, nullptr) < 0) {
     return nullptr;
   }
   if (decoder->ch_layout.order == AV_CHANNEL_ORDER_UNSPEC) {
@@ -132,24 +136,28 @@ AudioClipPtr decodeAudioFile(const std::string& path) {
   if (!swr) return nullptr;
 
   auto clip = std::make_shared<AudioClip>();
-  PacketPtr packet(av_packet_alloc());
+  PacketPtr packet(ff().av_packet_alloc());
   FramePtr frame(av_frame_alloc());
   if (!packet || !frame) return nullptr;
 
   auto drain = [&]() {
-    while (avcodec_receive_frame(decoder.get(), frame.get()) == 0) {
+    while (ff().avcodec_receive_frame(decoder.get(), frame.get()) == 0) {
       appendResampled(swr.get(), const_cast<const uint8_t**>(frame->extended_data),
                       frame->nb_samples, *clip);
       av_frame_unref(frame.get());
     }
   };
-  while (av_read_frame(input.get(), packet.get()) >= 0) {
-    if (packet->stream_index == streamIndex && avcodec_send_packet(decoder.get(), packet.get()) == 0) {
+  while (ff().av_read_frame(input.get(), packet.get()) >= 0) {
+    if (stop.stop_requested()) {
+      ff().av_packet_unref(packet.get());
+      return nullptr;
+    }
+    if (packet->stream_index == streamIndex && ff().avcodec_send_packet(decoder.get(), packet.get()) == 0) {
       drain();
     }
-    av_packet_unref(packet.get());
+    ff().av_packet_unref(packet.get());
   }
-  avcodec_send_packet(decoder.get(), nullptr);
+  ff().avcodec_send_packet(decoder.get(), nullptr);
   drain();
   appendResampled(swr.get(), nullptr, 0, *clip);
   return clip;
@@ -219,37 +227,38 @@ struct OutputCloser {
   void operator()(AVFormatContext* context) const {
     if (context->pb != nullptr) {
       av_freep(&context->pb->buffer);
-      avio_context_free(&context->pb);
+      ff().avio_context_free(&context->pb);
     }
-    avformat_free_context(context);
+    ff().avformat_free_context(context);
   }
 };
 
 // Sends one frame (or the end, when null) and writes every packet it gives.
 bool encodeAndWrite(AVCodecContext* encoder, AVFormatContext* output, AVStream* stream,
                     AVFrame* frame, AVPacket* packet) {
-  if (avcodec_send_frame(encoder, frame) < 0) return false;
+  if (ff().avcodec_send_frame(encoder, frame) < 0) return false;
   while (true) {
-    const int got = avcodec_receive_packet(encoder, packet);
+    const int got = ff().avcodec_receive_packet(encoder, packet);
     if (got == AVERROR(EAGAIN) || got == AVERROR_EOF) return true;
     if (got < 0) return false;
-    av_packet_rescale_ts(packet, encoder->time_base, stream->time_base);
+    ff().av_packet_rescale_ts(packet, encoder->time_base, stream->time_base);
     packet->stream_index = stream->index;
-    if (av_interleaved_write_frame(output, packet) < 0) return false;
+    if (ff().av_interleaved_write_frame(output, packet) < 0) return false;
   }
 }
 
 bool writeAac3gp(MemoryOutput* target, const std::vector<float>& mono, int sampleRate) {
+  if (!haveFFmpeg()) return false;
   quietFFmpeg();
   AVFormatContext* raw = nullptr;
-  if (avformat_alloc_output_context2(&raw, nullptr, "3gp", nullptr) < 0 || raw == nullptr) {
+  if (ff().avformat_alloc_output_context2(&raw, nullptr, "3gp", nullptr) < 0 || raw == nullptr) {
     return false;
   }
   std::unique_ptr<AVFormatContext, OutputCloser> output(raw);
-  const AVCodec* codec = avcodec_find_encoder(AV_CODEC_ID_AAC);
+  const AVCodec* codec = ff().avcodec_find_encoder(AV_CODEC_ID_AAC);
   if (codec == nullptr) return false;
-  AVStream* stream = avformat_new_stream(output.get(), nullptr);
-  CodecPtr encoder(avcodec_alloc_context3(codec));
+  AVStream* stream = ff().avformat_new_stream(output.get(), nullptr);
+  CodecPtr encoder(ff().avcodec_alloc_context3(codec));
   if (stream == nullptr || !encoder) return false;
 
   encoder->sample_fmt = AV_SAMPLE_FMT_FLTP;
@@ -260,24 +269,24 @@ bool writeAac3gp(MemoryOutput* target, const std::vector<float>& mono, int sampl
   if ((output->oformat->flags & AVFMT_GLOBALHEADER) != 0) {
     encoder->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
   }
-  if (avcodec_open2(encoder.get(), codec, nullptr) < 0) return false;
-  if (avcodec_parameters_from_context(stream->codecpar, encoder.get()) < 0) return false;
+  if (ff().avcodec_open2(encoder.get(), codec, nullptr) < 0) return false;
+  if (ff().avcodec_parameters_from_context(stream->codecpar, encoder.get()) < 0) return false;
   stream->time_base = AVRational{1, sampleRate};
 
   constexpr int kBufferSize = 64 * 1024;
   auto* buffer = static_cast<unsigned char*>(av_malloc(kBufferSize));
   if (buffer == nullptr) return false;
-  output->pb = avio_alloc_context(buffer, kBufferSize, 1, target, nullptr, &MemoryOutput::write,
+  output->pb = ff().avio_alloc_context(buffer, kBufferSize, 1, target, nullptr, &MemoryOutput::write,
                                   &MemoryOutput::seek);
   if (output->pb == nullptr) {
     av_free(buffer);
     return false;
   }
   output->flags |= AVFMT_FLAG_CUSTOM_IO;
-  if (avformat_write_header(output.get(), nullptr) < 0) return false;
+  if (ff().avformat_write_header(output.get(), nullptr) < 0) return false;
 
   FramePtr frame(av_frame_alloc());
-  PacketPtr packet(av_packet_alloc());
+  PacketPtr packet(ff().av_packet_alloc());
   if (!frame || !packet) return false;
   const int frameSize = encoder->frame_size > 0 ? encoder->frame_size : 1024;
   frame->format = encoder->sample_fmt;
@@ -298,8 +307,8 @@ bool writeAac3gp(MemoryOutput* target, const std::vector<float>& mono, int sampl
     if (!encodeAndWrite(encoder.get(), output.get(), stream, frame.get(), packet.get())) return false;
   }
   if (!encodeAndWrite(encoder.get(), output.get(), stream, nullptr, packet.get())) return false;
-  if (av_write_trailer(output.get()) != 0) return false;
-  avio_flush(output->pb);
+  if (ff().av_write_trailer(output.get()) != 0) return false;
+  ff().avio_flush(output->pb);
   return output->pb->error == 0;
 }
 

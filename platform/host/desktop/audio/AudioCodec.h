@@ -1,9 +1,10 @@
-// AudioCodec reads and writes sound files through FFmpeg's libraries: any
-// file FFmpeg can open is decoded to an AudioClip, and recordings are written
-// as 3GP files holding AAC.
+// AudioCodec reads and writes sound files through FFmpeg's libraries, opened
+// at the first file (FFmpegLibrary.h): any file FFmpeg can open is decoded to
+// an AudioClip, and recordings are written as 3GP files holding AAC.
 #pragma once
 
 #include <cstdint>
+#include <stop_token>
 #include <string>
 #include <vector>
 
@@ -12,8 +13,9 @@
 namespace host {
 
 // The whole file decoded and resampled to the mixer's format; null when the
-// file is missing or holds no decodable audio.
-AudioClipPtr decodeAudioFile(const std::string& path);
+// file is missing or holds no decodable audio, when FFmpeg's libraries can
+// not be opened, or when `stop` is asked for on the way.
+AudioClipPtr decodeAudioFile(const std::string& path, std::stop_token stop = {});
 
 // The file's duration in milliseconds, from its container (or, when the
 // container does not say, from decoding it); -1 when it cannot be read.

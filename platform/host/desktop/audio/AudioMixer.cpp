@@ -6,7 +6,7 @@
 namespace host {
 
 AudioMixer::VoiceId AudioMixer::play(Voice voice) {
-  if (!voice.clip) voice.clip = makeSilentClip(0);
+  if (!voice.clip && !voice.decoding) voice.clip = makeSilentClip(0);
   std::sort(voice.cues.begin(), voice.cues.end(),
             [](const Cue& a, const Cue& b) { return a.frame < b.frame; });
   std::lock_guard<std::mutex> lock(mutex_);
@@ -64,6 +64,15 @@ void AudioMixer::mix(float* out, size_t frames) {
     std::lock_guard<std::mutex> lock(mutex_);
     for (auto it = voices_.begin(); it != voices_.end();) {
       Playing& playing = it->second;
+      if (!playing.voice.clip) {
+        const DecodingClip::State state = playing.voice.decoding->state();
+        if (state == DecodingClip::State::Decoding) {
+          ++it;
+          continue;
+        }
+        playing.voice.clip = state == DecodingClip::State::Ready ? playing.voice.decoding->clip() : makeSilentClip(0);
+        playing.voice.decoding.reset();
+      }
       if (playing.paused) {
         ++it;
         continue;

@@ -2,7 +2,9 @@
 // they got. Each playing clip is a voice with its volume, an optional loop,
 // cues (frame positions with a call that runs when playback passes them) and
 // an end call that runs exactly once: when the clip ends, or when the voice is
-// stopped or replaced.
+// stopped or replaced. A voice may be given a clip that is still decoding: it
+// waits, without moving on, and starts from its beginning once the clip is
+// there (a clip that fails to decode plays as an empty one).
 //
 // Whoever drives the output (the sound card's callback, a timer standing in
 // for a missing device, or a test) calls mix() with the number of frames that
@@ -17,6 +19,7 @@
 #include <vector>
 
 #include "platform/host/desktop/audio/AudioClip.h"
+#include "platform/host/desktop/audio/DecodingClip.h"
 
 namespace host {
 
@@ -33,6 +36,7 @@ class AudioMixer {
 
   struct Voice {
     AudioClipPtr clip;
+    DecodingClipPtr decoding;  // used while `clip` is null
     float volume = 1.f;
     bool loop = false;
     std::vector<Cue> cues;  // in frame order

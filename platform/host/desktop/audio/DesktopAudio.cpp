@@ -5,6 +5,7 @@
 #include "platform/engine/base/Log.h"
 #include "platform/engine/platform/FileUtils.h"
 #include "platform/host/desktop/audio/AudioCodec.h"
+#include "platform/host/registry/HostRegistry.h"
 
 namespace host {
 
@@ -14,7 +15,9 @@ constexpr size_t kMaxCachedClips = 64;
 }  // namespace
 
 DesktopAudio::DesktopAudio(Options options)
-    : options_(std::move(options)), capture_(options_.useCaptureDevice, options_.now) {}
+    : options_(std::move(options)), capture_(options_.useCaptureDevice, options_.now) {
+  if (options_.decodeInBackground) decoder_ = std::make_shared<ClipDecoder>(true);
+}
 
 DesktopAudio::~DesktopAudio() {
   if (options_.output == nullptr) return;
@@ -41,33 +44,67 @@ std::string fileStamp(const std::string& path) {
 }
 }  // namespace
 
-AudioClipPtr DesktopAudio::clipFor(const std::string& fullPath) {
-  if (fullPath.empty()) return nullptr;
+DesktopAudio::Sound DesktopAudio::soundFor(const std::string& fullPath) {
+  if (fullPath.empty()) return {};
   const std::string stamp = fileStamp(fullPath);
   auto it = clips_.find(fullPath);
-  if (it != clips_.end() && !stamp.empty() && it->second.stamp == stamp) return it->second.clip;
-  AudioClipPtr clip = decodeAudioFile(fullPath);
-  if (!clip) {
-    stage::log("audio: cannot play %s", fullPath.c_str());
-    clips_.erase(fullPath);
-    return nullptr;
+  if (it != clips_.end() && !stamp.empty() && it->second.stamp == stamp) {
+    Sound& cached = it->second.sound;
+    if (cached.decoding && cached.decoding->state() == DecodingClip::State::Ready) {
+      cached.clip = cached.decoding->clip();
+      cached.decoding.reset();
+    }
+    // A file that failed to decode in the background is tried again.
+    if (!cached.decoding || cached.decoding->state() != DecodingClip::State::Failed) return cached;
+  }
+  Sound sound;
+  if (decoder_) {
+    if (stamp.empty()) {
+      stage::log("audio: cannot play %s", fullPath.c_str());
+      clips_.erase(fullPath);
+      return {};
+    }
+    sound.decoding = decoder_->decode(fullPath);
+    if (!decoder_->started()) {
+      // Calls handed to the engine run at the start of its next frame, and
+      // one handed on from there at the start of the frame after.
+      std::weak_ptr<ClipDecoder> decoder = decoder_;
+      postToEngine([decoder]() {
+        postToEngine([decoder]() {
+          if (auto held = decoder.lock()) held->start();
+        });
+      });
+    }
+  } else {
+    sound.clip = decodeAudioFile(fullPath);
+    if (!sound.clip) {
+      stage::log("audio: cannot play %s", fullPath.c_str());
+      clips_.erase(fullPath);
+      return {};
+    }
   }
   if (clips_.size() >= kMaxCachedClips) clips_.clear();
-  clips_[fullPath] = CachedClip{clip, stamp};
-  return clip;
+  clips_[fullPath] = CachedClip{sound, stamp};
+  return sound;
+}
+
+AudioMixer::Voice DesktopAudio::voiceOf(const Sound& sound, float volume) {
+  AudioMixer::Voice voice;
+  voice.clip = sound.clip;
+  if (!voice.clip) voice.decoding = sound.decoding;
+  voice.volume = volume;
+  return voice;
 }
 
 bool DesktopAudio::playMusic(const std::string& path, float volume) {
-  AudioClipPtr clip = clipFor(resolvePath(path));
-  if (!clip) return false;
+  const Sound sound = soundFor(resolvePath(path));
+  if (!sound) return false;
   AudioMixer& mixer = options_.output->mixer();
   if (music_ != 0) mixer.stop(music_);
   musicPath_ = path;
   musicVolume_ = volume;
   musicPaused_ = false;
-  AudioMixer::Voice voice;
-  voice.clip = clip;
-  voice.volume = volume;
+  AudioMixer::Voice voice = voiceOf(sound, volume);
   voice.loop = true;
   music_ = mixer.play(std::move(voice));
   return true;
@@ -102,14 +139,11 @@ bool DesktopAudio::stopMusic() {
 
 bool DesktopAudio::playSound(const std::string& path, float volume, bool /*flag*/, bool music) {
   if (music) return playMusic(path, volume);
-  AudioClipPtr clip = clipFor(resolvePath(path));
-  if (!clip) return false;
+  const Sound sound = soundFor(resolvePath(path));
+  if (!sound) return false;
   AudioMixer& mixer = options_.output->mixer();
   if (single_ != 0) mixer.stop(single_);
-  AudioMixer::Voice voice;
-  voice.clip = clip;
-  voice.volume = volume;
-  single_ = mixer.play(std::move(voice));
+  single_ = mixer.play(voiceOf(sound, volume));
   return true;
 }
 
@@ -121,23 +155,22 @@ bool DesktopAudio::stopPlayer() {
 }
 
 bool DesktopAudio::loadPoolSound(const std::string& path, const std::string& key) {
-  AudioClipPtr clip = clipFor(resolvePath(path));
-  if (!clip) return false;
-  pool_[key] = clip;
+  const Sound sound = soundFor(resolvePath(path));
+  if (!sound) return false;
+  pool_[key] = sound;
   return true;
 }
 
 bool DesktopAudio::playPool(const std::string& path, const std::string& key, float volume,
                             float /*rate*/) {
   auto it = pool_.find(key);
-  if (it == pool_.end()) {
+  const bool failed = it != pool_.end() && it->second.decoding &&
+                      it->second.decoding->state() == DecodingClip::State::Failed;
+  if (it == pool_.end() || failed) {
     if (!loadPoolSound(path, key)) return false;
     it = pool_.find(key);
   }
-  AudioMixer::Voice voice;
-  voice.clip = it->second;
-  voice.volume = volume;
-  options_.output->mixer().play(std::move(voice));
+  options_.output->mixer().play(voiceOf(it->second, volume));
   return true;
 }
 

@@ -3,6 +3,12 @@
 // a pool of short sounds by key, file durations and recording into
 // "<tmpSoundPath>/tmpSound.3gp". Files are decoded with FFmpeg and played
 // through an AudioOutput; relative paths resolve against the resources.
+// With `decodeInBackground` a file heard for the first time is decoded on a
+// worker (ClipDecoder) and its sound starts once decoded; a missing file is
+// still refused at once, a file that does not decode is only logged. The
+// worker begins with the engine's second frame after the first file asked:
+// the frame being built is drawn without FFmpeg opening beside it, and a run
+// that ends there never opens it.
 //
 // All methods run on the engine's thread; the one callback (the end of a
 // recording) is handed to `onRecordStopped`, which the installer turns into
@@ -16,6 +22,7 @@
 
 #include "platform/host/desktop/audio/AudioCapture.h"
 #include "platform/host/desktop/audio/AudioOutput.h"
+#include "platform/host/desktop/audio/ClipDecoder.h"
 
 namespace host {
 
@@ -27,6 +34,7 @@ class DesktopAudio {
     std::function<double()> now;                      // monotonic seconds for silent recordings
     std::function<std::string()> temporaryFolder;     // where tmpSound.3gp goes
     std::function<void()> onRecordStopped;            // the recording file is written
+    bool decodeInBackground = false;
   };
 
   explicit DesktopAudio(Options options);
@@ -68,18 +76,27 @@ class DesktopAudio {
   static std::string resolvePath(const std::string& path);
 
  private:
-  // The decoded file, decoded again when the file changed since.
-  AudioClipPtr clipFor(const std::string& fullPath);
+  // A file's sound: its clip, or the clip on its way.
+  struct Sound {
+    AudioClipPtr clip;
+    DecodingClipPtr decoding;
+    explicit operator bool() const { return clip || decoding; }
+  };
+  // The decoded file, decoded again when the file changed since; empty when
+  // it can not be played.
+  Sound soundFor(const std::string& fullPath);
+  static AudioMixer::Voice voiceOf(const Sound& sound, float volume);
 
   struct CachedClip {
-    AudioClipPtr clip;
+    Sound sound;
     std::string stamp;  // the file's size and time when it was decoded
   };
 
   Options options_;
   AudioCapture capture_;
+  std::shared_ptr<ClipDecoder> decoder_;  // with decodeInBackground
   std::map<std::string, CachedClip> clips_;  // decoded files by full path
-  std::map<std::string, AudioClipPtr> pool_;   // pooled sounds by key
+  std::map<std::string, Sound> pool_;        // pooled sounds by key
   AudioMixer::VoiceId music_ = 0;
   AudioMixer::VoiceId single_ = 0;
   std::string musicPath_;

@@ -23,6 +23,7 @@ DesktopMedia::DesktopMedia(HostRegistry& registry, Options options)
   audioOptions.now = []() { return stage::Clock::get().monotonicSeconds(); };
   audioOptions.temporaryFolder = [askHostText]() { return askHostText(methods::kTmpSoundPath); };
   audioOptions.onRecordStopped = []() { postNative(&Natives::cppDidStopRecord); };
+  audioOptions.decodeInBackground = options.decodeInBackground;
   audio_ = std::make_unique<DesktopAudio>(audioOptions);
 
   DesktopSpeech::Options speechOptions;

@@ -25,6 +25,8 @@ class DesktopMedia {
     // keeps the time); Manual lets the owner advance playback by hand.
     AudioOutput::Mode mode = AudioOutput::Mode::Device;
     bool useMicrophone = true;
+    // Sound files are decoded on a worker; their sounds start once decoded.
+    bool decodeInBackground = false;
   };
 
   explicit DesktopMedia(HostRegistry& registry);
