@@ -7,10 +7,13 @@
 // build/screenshots/walkthrough/.
 #include <gtest/gtest.h>
 
+#include <zip.h>
+
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <set>
 #include <sstream>
 #include <string>
@@ -286,7 +289,7 @@ void checkCover(const Walk& walk) {
 
   // Every screen of the README's list was shown at some point of the walk,
   // but the file and folder choosers and the developer menu, which no screen
-  // opens, and the screens the walk does not reach yet.
+  // opens.
   const std::string readme = readText(std::string(TB_SOURCE_DIR) + "/README.md");
   const std::string listStart = "place of the launch screen;";
   std::set<std::string> listed;
@@ -298,7 +301,6 @@ void checkCover(const Walk& walk) {
   }
   ASSERT_GE(listed.size(), 27u) << "the README's list of screens";
   const std::set<std::string> kReachedByNoScreen = {"chooser", "folder-chooser", "test-menu"};
-  const std::set<std::string> kNotYetWalked = {"practice", "scrambled"};
   std::set<std::string> shown;
   std::istringstream log(walk.run().errors());
   for (std::string line; std::getline(log, line);) {
@@ -306,7 +308,7 @@ void checkCover(const Walk& walk) {
   }
   for (const std::string& name : shown) EXPECT_EQ(listed.count(name), 1u) << "a screen the README does not list: " << name;
   for (const std::string& name : listed) {
-    if (kReachedByNoScreen.count(name) != 0 || kNotYetWalked.count(name) != 0) continue;
+    if (kReachedByNoScreen.count(name) != 0) continue;
     EXPECT_EQ(shown.count(name), 1u) << "the walk never showed " << name;
   }
 }
@@ -602,6 +604,219 @@ void checkWordLists(const Walk& walk) {
   EXPECT_EQ(imported, std::vector<std::string>{"empty-words.txt"});
 }
 
+// The three quiz modes played on a list made for the walk, the runs in
+// Users & Quiz Reports and the zip of their reports.
+namespace walkquiz {
+
+size_t count(const std::string& text, const std::string& part) {
+  size_t n = 0;
+  for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+  return n;
+}
+
+// What the run logged between two of its screenshots (each logged as it is taken).
+std::string logBetween(const Walk& walk, const std::string& from, const std::string& to) {
+  const std::string& log = walk.run().errors();
+  const size_t start = log.find("/" + from + ".png\n");
+  const size_t end = log.find("/" + to + ".png\n");
+  if (start == std::string::npos || end == std::string::npos || end < start) {
+    ADD_FAILURE() << "no log between " << from << " and " << to;
+    return {};
+  }
+  return log.substr(start, end - start);
+}
+
+// A tile's or key's light blue-white face; the paper is warmer.
+bool isFace(Rgba p) { return p.b > 230 && p.b + 3 >= p.r; }
+// A tile stands on the cell centred at (x, y): its face shows in its upper
+// corners, above and beside any letter.
+bool tileAt(const desktop::RgbaImage& shot, float x, float y) {
+  return isFace(ScreenRun::at(shot, x - 20, y + 36)) || isFace(ScreenRun::at(shot, x + 20, y + 36));
+}
+float cellX(int column) { return 75.3f + 126.5f * static_cast<float>(column); }
+
+// Whether ink passing `test` shows on the line y between x0 and x1.
+template <typename Test>
+bool inkOnLine(const desktop::RgbaImage& shot, float x0, float x1, float y, Test test) {
+  for (float x = x0; x < x1; x += 1) {
+    if (test(ScreenRun::at(shot, x, y))) return true;
+  }
+  return false;
+}
+
+// Each entry of a zip archive, name and content, as libzip reads them.
+std::map<std::string, std::string> zipEntries(const std::string& path) {
+  std::map<std::string, std::string> entries;
+  int error = 0;
+  zip_t* archive = zip_open(path.c_str(), ZIP_RDONLY, &error);
+  if (!archive) {
+    ADD_FAILURE() << "can not open " << path << " (libzip error " << error << ")";
+    return entries;
+  }
+  const zip_int64_t n = zip_get_num_entries(archive, 0);
+  for (zip_int64_t i = 0; i < n; ++i) {
+    zip_stat_t stat;
+    zip_file_t* file = zip_stat_index(archive, static_cast<zip_uint64_t>(i), 0, &stat) == 0
+                           ? zip_fopen_index(archive, static_cast<zip_uint64_t>(i), 0)
+                           : nullptr;
+    if (!file) {
+      ADD_FAILURE() << "entry " << i << " of " << path;
+      continue;
+    }
+    std::string content(static_cast<size_t>(stat.size), '\0');
+    const zip_int64_t read = zip_fread(file, content.data(), stat.size);
+    zip_fclose(file);
+    EXPECT_EQ(read, static_cast<zip_int64_t>(stat.size)) << stat.name;
+    entries[stat.name] = content;
+  }
+  zip_close(archive);
+  return entries;
+}
+
+}  // namespace walkquiz
+
+void checkQuizModes(const Walk& walk) {
+  SCOPED_TRACE("quiz modes");
+  using namespace walkquiz;
+  const Rgba kGrey{246, 246, 249, 255};  // under a list's last row
+  const Rgba kExitCoral{255, 138, 101, 255};
+
+  // The new list is one row more in My Lists; its delete takes it away again.
+  EXPECT_EQ(listRows(walk, "play-list-saved"), listRows(walk, "play-list-deleted") + 1);
+  EXPECT_GE(listRows(walk, "play-list-deleted"), 1) << "My Word List";
+
+  // Each mode asked the three words once, in the seed's order, said each
+  // word when it was done, and ended on its report: the golden ribbon, the
+  // white page, the first sentence in grey and the words done in blue
+  // under it, no bar button.
+  const struct {
+    const char* mode;
+    const char* from;
+    const char* report;
+    const char* home;
+  } kModes[] = {{"spelling quiz", "play-list-saved", "play-quiz-report", "play-home-from-quiz"},
+                {"practice", "play-home-from-quiz", "play-practice-report", "play-home-from-practice"},
+                {"scrambled", "play-home-from-practice", "play-scrambled-report", "play-home-from-scrambled"}};
+  for (const auto& mode : kModes) {
+    SCOPED_TRACE(mode.mode);
+    const std::string said = logBetween(walk, mode.from, mode.report);
+    EXPECT_EQ(count(said, "asking \"Spell. "), 3u) << said;
+    const size_t on = said.find("asking \"Spell. on\""), up = said.find("asking \"Spell. up\""),
+                 at = said.find("asking \"Spell. at\"");
+    EXPECT_LT(on, up) << said;
+    EXPECT_LT(up, at);
+    EXPECT_NE(at, std::string::npos);
+    for (const char* word : {"on", "up", "at"}) {
+      EXPECT_EQ(count(said, std::string("speech (silent): ") + word + "\n"), 1u) << word << "\n" << said;
+    }
+    const desktop::RgbaImage report = walk.shot(mode.report);
+    EXPECT_TRUE(ScreenRun::near(ScreenRun::at(report, 300, 583), {255, 200, 40, 255}, 40)) << "ribbon";
+    EXPECT_TRUE(ScreenRun::near(ScreenRun::at(report, 512, 300), kWhite, 6)) << "page";
+    EXPECT_TRUE(inkOnLine(report, 264, 400, 768 - 244, [](Rgba p) { return p.r < 170 && std::abs(p.r - p.b) < 12; }));
+    EXPECT_TRUE(inkOnLine(report, 264, 340, 768 - 280, [](Rgba p) { return p.b > p.r + 60; })) << "the words";
+    EXPECT_FALSE(ScreenRun::near(ScreenRun::at(report, 48.4f - 25, 725), kExitCoral, 16)) << "the bar";
+    EXPECT_FALSE(walk.showsAWindowHeader(mode.home));
+    homeshot::expectHome(walk.shot(mode.home));
+  }
+  // The spelled quiz word under its celebration: two tiles on the grid's
+  // second line, the keyboard gone.
+  const desktop::RgbaImage spelled = walk.shot("play-quiz-spelled");
+  EXPECT_TRUE(tileAt(spelled, cellX(2), 466.5f));
+  EXPECT_TRUE(tileAt(spelled, cellX(3), 466.5f));
+  EXPECT_FALSE(tileAt(spelled, cellX(4), 466.5f));
+  EXPECT_FALSE(isFace(ScreenRun::at(spelled, 35.8f, 137.3f))) << "keyboard down";
+  // Practice: "on" as model tiles on the first line, no hint button, the
+  // key of "a" faded and that of "o" not.
+  const desktop::RgbaImage model = walk.shot("play-practice-model");
+  EXPECT_TRUE(tileAt(model, cellX(3), 593));
+  EXPECT_TRUE(tileAt(model, cellX(4), 593));
+  EXPECT_FALSE(ScreenRun::near(ScreenRun::at(model, 200, 725), {255, 179, 0, 255}, 30)) << "hint";
+  EXPECT_FALSE(isFace(ScreenRun::at(model, 35.8f, 137.3f))) << "a";
+  EXPECT_TRUE(isFace(ScreenRun::at(model, 38, 62))) << "o";
+  // Scrambled: o and n apart in the cells this seed gives them, no keyboard.
+  const desktop::RgbaImage scrambled = walk.shot("play-scrambled-letters");
+  EXPECT_TRUE(tileAt(scrambled, cellX(2), 768 - 709));
+  EXPECT_TRUE(tileAt(scrambled, cellX(7), 768 - 163));
+  EXPECT_FALSE(tileAt(scrambled, cellX(3), 768 - 709));
+  EXPECT_FALSE(isFace(ScreenRun::at(scrambled, 35.8f, 137.3f))) << "no keyboard";
+
+  // The list deleted again, the window closed.
+  EXPECT_FALSE(walk.showsAWindowHeader("play-home-from-lists"));
+  homeshot::expectHome(walk.shot("play-home-from-lists"));
+  const std::string lists = walk.data("My Tavrello Quizzes.xml");
+  EXPECT_EQ(lists.find("Two Letters"), std::string::npos) << lists;
+  EXPECT_NE(lists.find("<words name=\"My Word List\">"), std::string::npos) << lists;
+
+  // The report of the current user: the three runs, 100% in green, newest
+  // first, over the spelling quiz left before its first word (0% in red).
+  const desktop::RgbaImage runs = walk.shot("play-runs");
+  for (float y : {640.f, 580.f, 520.f}) {
+    EXPECT_TRUE(inkOnLine(runs, 850, 905, y, [](Rgba p) { return p.g > p.r + 40 && p.g > p.b + 40; })) << y;
+  }
+  EXPECT_TRUE(inkOnLine(runs, 850, 905, 460, [](Rgba p) { return p.r > p.g + 60; })) << "0%";
+  EXPECT_TRUE(ScreenRun::near(ScreenRun::at(runs, 600, 390), kGrey, 4)) << "no fifth run";
+  // The newest run's words: Result selected, three rows, the marker under
+  // the first word's newest history column.
+  const desktop::RgbaImage words = walk.shot("play-run-words");
+  EXPECT_TRUE(ScreenRun::near(ScreenRun::at(words, 720, 628), kHeaderGreen, 16)) << "Result";
+  for (float y : {549.f, 489.f, 429.f}) EXPECT_TRUE(ScreenRun::near(ScreenRun::at(words, 400, y), kWhite, 6)) << y;
+  EXPECT_TRUE(ScreenRun::near(ScreenRun::at(words, 400, 369), kGrey, 4)) << "no fourth word";
+  bool marker = false;
+  for (float y = 526; y < 540 && !marker; y += 1) {
+    marker = inkOnLine(words, 598, 614, y, [](Rgba p) { return ScreenRun::near(p, {222, 149, 0, 255}, 40); });
+  }
+  EXPECT_TRUE(marker);
+  EXPECT_FALSE(walk.showsAWindowHeader("play-home-from-runs"));
+  homeshot::expectHome(walk.shot("play-home-from-runs"));
+
+  // The export screen past its gate: its two rows, the keypad gone.
+  EXPECT_TRUE(walk.showsAWindowHeader("play-export"));
+  EXPECT_TRUE(walk.showsAt("play-export", 800, 618, kWhite)) << "the header row";
+  EXPECT_TRUE(walk.showsAt("play-export", 800, 548, kWhite)) << "the Export row";
+  EXPECT_TRUE(walk.showsAt("play-export", 242, 500, kGrey, 4)) << "the gate's key 7 is gone";
+  EXPECT_FALSE(walk.showsAWindowHeader("home-after-walkquiz"));
+  homeshot::expectHome(walk.shot("home-after-walkquiz"));
+
+  // The reports file holds one run of each mode, every word done without a hint.
+  const std::string reports = walk.data("reports0.xml");
+  EXPECT_EQ(count(reports, "<ActivityResult name=\"Two Letters\""), 3u) << reports;
+  for (const char* type : {"default", "practice", "scrambled"}) {
+    const size_t start = reports.find("details=\"3\" type=\"" + std::string(type) + "\">");
+    if (start == std::string::npos) {
+      ADD_FAILURE() << "no " << type << " run\n" << reports;
+      continue;
+    }
+    const std::string run = reports.substr(start, reports.find("</ActivityResult>", start) - start);
+    for (const char* word : {"on", "up", "at"}) {
+      EXPECT_EQ(count(run, std::string("<aResult name=\"") + word + "\" result=\"Done (no hint)\""), 1u)
+          << type << " " << word << "\n" << run;
+    }
+  }
+
+  // The CSV: a line per word of each run under its header, each word three
+  // times; the HTML names both modes; the zip holds exactly both, byte for
+  // byte, and the share left no second copy beside it.
+  const std::string sharable = walk.run().homeFolder() + "Documents/talkboard/";
+  const std::string csv = readText(sharable + "csv/Student.csv");
+  const std::string html = readText(sharable + "csv/Student.html");
+  EXPECT_EQ(csv.rfind("User,Date,Quiz Name,Word,Result,History\n", 0), 0u) << csv;
+  EXPECT_EQ(count(csv, "\n"), 1u + 9u) << csv;
+  for (const char* word : {"on", "up", "at"}) {
+    EXPECT_EQ(count(csv, std::string("\"Two Letters\",\"") + word + "\",\"Done\","), 3u) << word << "\n" << csv;
+  }
+  EXPECT_EQ(count(csv, "\"Student\","), 9u);
+  EXPECT_EQ(html.rfind("<html>", 0), 0u);
+  EXPECT_NE(html.find("Scrambled Letters"), std::string::npos);
+  EXPECT_NE(html.find("Practice"), std::string::npos);
+  const std::map<std::string, std::string> zipped = zipEntries(sharable + "export/Student.zip");
+  EXPECT_EQ(zipped, (std::map<std::string, std::string>{{"Student.csv", csv}, {"Student.html", html}}));
+  std::vector<std::string> exported;
+  for (const auto& entry : std::filesystem::directory_iterator(sharable + "export")) {
+    exported.push_back(entry.path().filename().string());
+  }
+  EXPECT_EQ(exported, std::vector<std::string>{"Student.zip"});
+}
+
 TEST(WalkthroughRunTest, EveryScreenFromAFirstStartByTapsAndTheBackKey) {
   Walk walk;
   ASSERT_NO_FATAL_FAILURE(prepareWordLists(walk));
@@ -615,6 +830,7 @@ TEST(WalkthroughRunTest, EveryScreenFromAFirstStartByTapsAndTheBackKey) {
   checkCover(walk);
   checkSettingsAndExceptions(walk);
   checkWordLists(walk);
+  checkQuizModes(walk);
 }
 
 }  // namespace
