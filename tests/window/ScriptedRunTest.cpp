@@ -15,6 +15,7 @@
 #include "platform/engine/2d/TransitionScene.h"
 #include "platform/desktop/image/RgbaImage.h"
 #include "platform/desktop/script/RunScript.h"
+#include "platform/engine/base/Clock.h"
 #include "platform/engine/base/Director.h"
 #include "platform/engine/base/Random.h"
 #include "platform/engine/renderer/DrawCommand.h"
@@ -125,6 +126,29 @@ TEST_F(ScriptedRunTest, ScreenshotHoldsTheDrawnFrame) {
   ASSERT_EQ(small.height(), 360);
   EXPECT_EQ(small.pixel(50, 330), (desktop::Rgba{255, 140, 0, 255}));
   EXPECT_EQ(small.pixel(430, 30), (desktop::Rgba{0, 0, 0, 255}));
+}
+
+TEST_F(ScriptedRunTest, AHeadlessRunDatesByTheWallClockFromItsStartOnByFrames) {
+  stage::harness::EngineHarness fresh;  // a run ends the director
+  stage::Clock::install(nullptr);       // the program's start: the system clock
+  Recorder recorder;
+  desktop::AppBinding binding = recorder.binding();
+  int64_t atLaunch = 0;
+  std::vector<int64_t> atTouch;
+  binding.launch = [&] {
+    atLaunch = stage::Clock::get().secondsSince1970();
+    return true;
+  };
+  binding.touch = [&](int, TouchPhase, const stage::Vec2&) { atTouch.push_back(stage::Clock::get().secondsSince1970()); };
+  const int64_t before = stage::SystemClock().secondsSince1970();
+  desktop::DesktopApp app(options("wait 30\ntap 10 10\n"), binding);
+  ASSERT_EQ(app.run(), 0);
+  const int64_t after = stage::SystemClock().secondsSince1970();
+  EXPECT_GE(atLaunch, before);
+  EXPECT_LE(atLaunch, after);
+  ASSERT_FALSE(atTouch.empty());
+  // 30 s of frames later, however fast they were drawn.
+  EXPECT_NEAR(static_cast<double>(atTouch.front() - atLaunch), 30.0, 1.0);
 }
 
 TEST_F(ScriptedRunTest, ASeedReplacesTheLaunchsClockSeed) {

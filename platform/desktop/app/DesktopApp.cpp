@@ -47,8 +47,12 @@ DesktopApp::~DesktopApp() {
 void DesktopApp::useFrameClock() {
   // Only in place of the system clock: a test's own clock stays in force.
   if (frameClock_ || !dynamic_cast<stage::SystemClock*>(&stage::Clock::get())) return;
+  // The frame clock's dates are its epoch plus its monotonic seconds, so the
+  // epoch is the system's date less the seconds the system clock has run.
   const stage::SystemClock system;
-  frameClock_ = std::make_shared<stage::ManualClock>(system.monotonicSeconds(), system.secondsSince1970());
+  const double monotonic = system.monotonicSeconds();
+  frameClock_ = std::make_shared<stage::ManualClock>(
+      monotonic, system.secondsSince1970() - static_cast<int64_t>(monotonic));
   stage::Clock::install(frameClock_);
 }
 
