@@ -84,9 +84,11 @@ void nameNode(const stage::Node* node, std::vector<std::string>& names) {
     add(names, "keyboard");
   }
   // The parents' help page, as a window or as a sub list.
-  const std::string help = AppMapper::localForParentUrl();
-  if (type == typeid(VQWebView) && static_cast<const VQWebView*>(node)->getLocalFile() == help) add(names, "help");
-  if (type == typeid(VQScrollWeb) && static_cast<const VQScrollWeb*>(node)->getLocalFile() == help) add(names, "help");
+  if (type == typeid(VQWebView) || type == typeid(VQScrollWeb)) {
+    const std::string& shown = type == typeid(VQWebView) ? static_cast<const VQWebView*>(node)->getLocalFile()
+                                                        : static_cast<const VQScrollWeb*>(node)->getLocalFile();
+    if (shown == AppMapper::localForParentUrl()) add(names, "help");
+  }
   if (type == typeid(VQPathChooser)) {
     const bool folders = static_cast<const VQPathChooser*>(node)->getFinderType() == VQ_FINDER_FOLDER;
     add(names, folders ? "folder-chooser" : "chooser");

@@ -123,6 +123,17 @@ Frame frameOf(std::initializer_list<float> places) {
   return frame;
 }
 
+// The damage when three pictures were shown and `change` makes the next
+// frame out of the same three.
+DamageRegion damageAfter(const std::function<void(Frame&)>& change) {
+  desktop::ShownFrame shown;
+  Frame before = frameOf({0, 200, 400});
+  shown.remember(before.list, before.boxes);
+  Frame next = frameOf({0, 200, 400});
+  change(next);
+  return shown.damage(*next.list, next.boxes, kFrame);
+}
+
 std::vector<PixelBox> sorted(std::vector<PixelBox> boxes) {
   std::sort(boxes.begin(), boxes.end(), [](const PixelBox& a, const PixelBox& b) { return a.x0 < b.x0; });
   return boxes;
@@ -159,12 +170,7 @@ TEST(ShownFrameTest, DamageIsTheBoxesOfWhatChangedCameOrWent) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    desktop::ShownFrame shown;
-    Frame before = frameOf({0, 200, 400});
-    shown.remember(before.list, before.boxes);
-    Frame next = frameOf({0, 200, 400});
-    c.change(next);
-    const DamageRegion damage = shown.damage(*next.list, next.boxes, kFrame);
+    const DamageRegion damage = damageAfter(c.change);
     EXPECT_FALSE(damage.whole());
     EXPECT_EQ(sorted(damage.boxes()), c.damage);
   }
@@ -202,12 +208,7 @@ TEST(ShownFrameTest, DamageIsWholeWhenItCanNotBeBounded) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    desktop::ShownFrame shown;
-    Frame before = frameOf({0, 200, 400});
-    shown.remember(before.list, before.boxes);
-    Frame next = frameOf({0, 200, 400});
-    c.change(next);
-    EXPECT_TRUE(shown.damage(*next.list, next.boxes, kFrame).whole());
+    EXPECT_TRUE(damageAfter(c.change).whole());
   }
   // Nothing shown yet, or shown without its boxes.
   desktop::ShownFrame shown;

@@ -8,6 +8,34 @@
 
 namespace desktop {
 
+namespace {
+
+// Destroys and forgets the textures of `made` that `keep` does not keep.
+template <typename Map, typename Keep>
+void dropTextures(Map& made, Keep keep) {
+  for (auto it = made.begin(); it != made.end();) {
+    if (keep(it->second)) {
+      ++it;
+      continue;
+    }
+    if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+    it = made.erase(it);
+  }
+}
+
+// The textures not drawn in the last `unused` frames before `frame`.
+template <typename Map>
+void dropUnused(Map& made, uint64_t frame, uint64_t unused) {
+  dropTextures(made, [&](const auto& texture) { return frame - texture.lastFrame <= unused; });
+}
+
+template <typename Map>
+void dropAll(Map& made) {
+  dropTextures(made, [](const auto&) { return false; });
+}
+
+}  // namespace
+
 RgbaImage makeVariant(const RgbaImage& source, PictureVariant variant) {
   if (variant == PictureVariant::Plain) return source;
   RgbaImage out(source.width(), source.height());
@@ -159,57 +187,17 @@ void TextureStore::endFrame() {
   if (PicturePrefetch* prefetch = PicturePrefetch::installed()) prefetch->endFrame();
   ++frame_;
   if (frame_ % 60 != 0) return;
-  for (auto it = files_.begin(); it != files_.end();) {
-    if (frame_ - it->second.lastFrame > kUnusedFrames) {
-      if (it->second.texture) SDL_DestroyTexture(it->second.texture);
-      it = files_.erase(it);
-    } else {
-      ++it;
-    }
-  }
-  for (auto it = targets_.begin(); it != targets_.end();) {
-    if (frame_ - it->second.lastFrame > kUnusedFrames) {
-      if (it->second.texture) SDL_DestroyTexture(it->second.texture);
-      it = targets_.erase(it);
-    } else {
-      ++it;
-    }
-  }
-  for (auto it = stretched_.begin(); it != stretched_.end();) {
-    if (frame_ - it->second.lastFrame > kUnusedFrames) {
-      if (it->second.texture) SDL_DestroyTexture(it->second.texture);
-      it = stretched_.erase(it);
-    } else {
-      ++it;
-    }
-  }
-  for (auto it = targetVariants_.begin(); it != targetVariants_.end();) {
-    if (frame_ - it->second.lastFrame > kUnusedFrames) {
-      if (it->second.texture) SDL_DestroyTexture(it->second.texture);
-      it = targetVariants_.erase(it);
-    } else {
-      ++it;
-    }
-  }
+  dropUnused(files_, frame_, kUnusedFrames);
+  dropUnused(targets_, frame_, kUnusedFrames);
+  dropUnused(stretched_, frame_, kUnusedFrames);
+  dropUnused(targetVariants_, frame_, kUnusedFrames);
 }
 
 void TextureStore::clear() {
-  for (auto& [key, file] : files_) {
-    if (file.texture) SDL_DestroyTexture(file.texture);
-  }
-  files_.clear();
-  for (auto& [id, target] : targets_) {
-    if (target.texture) SDL_DestroyTexture(target.texture);
-  }
-  targets_.clear();
-  for (auto& [key, made] : targetVariants_) {
-    if (made.texture) SDL_DestroyTexture(made.texture);
-  }
-  targetVariants_.clear();
-  for (auto& [key, copy] : stretched_) {
-    if (copy.texture) SDL_DestroyTexture(copy.texture);
-  }
-  stretched_.clear();
+  dropAll(files_);
+  dropAll(targets_);
+  dropAll(targetVariants_);
+  dropAll(stretched_);
 }
 
 }  // namespace desktop
